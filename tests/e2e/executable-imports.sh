@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# The launcher is one 32-bit Windows GUI executable that runs on a bare system: it may load
-# system DLLs only, never a compiler's run-time DLL that a player would not have.
-# Usage: executable-imports.sh LAUNCHER_EXE OBJDUMP
+# The launcher is one Windows GUI executable that runs on a bare system: it may load system
+# DLLs only, never a compiler's run-time DLL that a player would not have. IMAGE says which
+# build it is: pe32-i386 for the 32-bit program that players get, pe32plus-x86-64 for its twin.
+# Usage: executable-imports.sh LAUNCHER_EXE OBJDUMP IMAGE
 set -uo pipefail
 exe=$1
 objdump=$2
+image=$3
 failures=0
 fail() {
     echo "FAIL: $*"
@@ -18,9 +20,17 @@ if ! "$objdump" -p "$exe" >"$headers" 2>&1; then
     exit 1
 fi
 
-grep -q 'file format pei-i386' "$headers" || fail "not an i386 PE image: $(grep 'file format' "$headers")"
-grep -Eq '^Magic[[:space:]]+010b[[:space:]]+\(PE32\)' "$headers" ||
-    fail "not PE32: $(grep '^Magic' "$headers")"
+case $image in
+pe32-i386) format=pei-i386 magic='010b[[:space:]]+\(PE32\)' ;;
+pe32plus-x86-64) format=pei-x86-64 magic='020b[[:space:]]+\(PE32\+\)' ;;
+*)
+    echo "unknown image kind '$image'"
+    exit 2
+    ;;
+esac
+grep -q "file format $format" "$headers" ||
+    fail "not a $format image: $(grep 'file format' "$headers")"
+grep -Eq "^Magic[[:space:]]+$magic" "$headers" || fail "not $image: $(grep '^Magic' "$headers")"
 grep -Eq '^Subsystem[[:space:]]+0+2[[:space:]]+\(Windows GUI\)' "$headers" ||
     fail "not a GUI program: $(grep '^Subsystem' "$headers")"
 

@@ -43,7 +43,7 @@ while IFS='|' read -r name folder first_run prepare press arguments choices opti
     register_game_folder "$game" || exit 1
     game_path=$(windows_path "$game") || exit 1
     if [ "$options" = read-only ]; then
-        wine_logged attrib wine cmd /c attrib +r "$game_path\\options.xml"
+        wine_logged attrib e2e_wine cmd /c attrib +r "$game_path\\options.xml"
         if [ -n "$(find "$game/options.xml" -perm /222)" ]; then
             fail "$name: options.xml could not be made read-only (see logs/attrib.log)"
             continue

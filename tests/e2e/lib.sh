@@ -16,10 +16,8 @@ e2e_started_pids=()
 e2e_xvfb_pid=
 launcher_pid=
 
-export WINEARCH=win32
-export WINEDEBUG=-all
-# No Mono or Gecko installer dialogs and no desktop menu entries for the throwaway prefix.
-export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=d"
+# shellcheck source=tests/e2e/wine.sh
+source "$E2E_SOURCE_DIR/tests/e2e/wine.sh"
 
 # e2e_init EXE INSPECT WORK [GAME]: remembers the programs (GAME: the stand-in game that tests of
 # a launch install), empties the work folder and arms the clean-up. WINEPREFIX must name a
@@ -85,8 +83,10 @@ e2e_cleanup() {
 
 # start_display: a fresh Xvfb on a display number that no other run holds; exports DISPLAY.
 # Numbers are drawn at random so that a display left over from an earlier run is never reused.
-# e2e_start_test ARGS...: e2e_init, then a display of the test's own.
+# e2e_start_test ARGS...: e2e_init, then a display of the test's own. A test whose Wine cannot
+# run here ends as skipped, with the reason.
 e2e_start_test() {
+    e2e_skip_without_wine
     e2e_init "$@"
     start_display || exit 1
 }
@@ -160,14 +160,14 @@ write_mod_options() {
 register_game_folder() {
     local path
     path=$(windows_path "$1") || return 1
-    wine_logged reg-add wine reg add \
+    wine_logged reg-add e2e_wine reg add \
         'HKLM\SOFTWARE\Microsoft\Windows\CurrentVersion\App Paths\GhostRecon.exe' \
         /v Path /t REG_SZ /d "$path" /f
 }
 
 # windows_path PATH: PATH as Windows programs in the prefix see it (drive Z: is the Unix root).
 windows_path() {
-    wine_logged winepath winepath -w "$1" || return 1
+    wine_logged winepath e2e_wine winepath -w "$1" || return 1
     tr -d '\r\n' <"$E2E_WORK/logs/winepath.log"
 }
 
@@ -182,7 +182,7 @@ install_stand_ins() {
 
 # start_launcher: starts the launcher in the background from the work folder; sets launcher_pid.
 start_launcher() {
-    (cd "$E2E_WORK" && exec wine "$E2E_EXE") </dev/null >"$E2E_WORK/logs/launcher.log" 2>&1 &
+    (cd "$E2E_WORK" && exec "${E2E_WINE[@]}" "$E2E_EXE") </dev/null >"$E2E_WORK/logs/launcher.log" 2>&1 &
     launcher_pid=$!
     e2e_started_pids+=("$launcher_pid")
 }
@@ -198,7 +198,7 @@ open_launcher() {
 inspect() {
     local file=$1
     shift
-    wine "$E2E_INSPECT" "$@" </dev/null >"$file" 2>>"$E2E_WORK/logs/inspect.log"
+    e2e_wine "$E2E_INSPECT" "$@" </dev/null >"$file" 2>>"$E2E_WORK/logs/inspect.log"
 }
 
 # wait_for_report FILE PATTERN SECONDS ARGS...: repeats an inspection until a line of its

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Makes the throwaway Wine prefix that every end-to-end test uses: WINEPREFIX, under the build
-# folder. A 32-bit prefix, like the systems the launcher is made for.
+# folder, for the program under test (WINEARCH, see wine.sh): a 32-bit prefix, like the systems
+# the launcher is made for, or a 64-bit one for the twin.
 # Usage: prefix-setup.sh [--without-window-manager]
 # With --without-window-manager, for a virtual display without a window manager, Wine draws the
 # frames of its windows itself. Otherwise it leaves them to a manager and, on hiding a window,
@@ -8,24 +9,25 @@
 set -euo pipefail
 
 : "${WINEPREFIX:?WINEPREFIX must name the test prefix}"
-export WINEARCH=win32 WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=d"
+# shellcheck source=tests/e2e/wine.sh
+source "$(dirname "${BASH_SOURCE[0]}")/wine.sh"
 
 log="$WINEPREFIX.setup.log"
 if [ -d "$WINEPREFIX" ]; then
     wineserver -k >"$log" 2>&1 || true
     rm -rf "$WINEPREFIX"
 fi
+e2e_skip_without_wine
 mkdir -p "$(dirname "$WINEPREFIX")"
-if ! wineboot -i >"$log" 2>&1 || ! timeout 120 wineserver -w >>"$log" 2>&1; then
+if ! e2e_wine wineboot -i >"$log" 2>&1 || ! timeout 120 wineserver -w >>"$log" 2>&1; then
     cat "$log"
     exit 1
 fi
 if [ "${1:-}" = --without-window-manager ]; then
-    if ! wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f \
+    if ! e2e_wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f \
         </dev/null >>"$log" 2>&1 || ! timeout 120 wineserver -w >>"$log" 2>&1; then
         cat "$log"
         exit 1
     fi
 fi
-echo "Wine prefix ready: $WINEPREFIX"
+echo "Wine prefix ready ($WINEARCH): $WINEPREFIX"
