@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/headless/ResourceScript.h"
+#include "framework/headless/CompiledResources.h"
 #include "framework/headless/Window.h"
 
 namespace headless::detail {

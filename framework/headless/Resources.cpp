@@ -1,6 +1,6 @@
 #include "framework/WinApp.h"
 
-#include "framework/headless/ResourceScript.h"
+#include "framework/headless/CompiledResources.h"
 #include "framework/headless/Window.h"
 
 #include <map>

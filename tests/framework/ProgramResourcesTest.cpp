@@ -1,4 +1,5 @@
 #include "framework/WinApp.h"
+#include "framework/headless/CompiledResources.h"
 #include "framework/headless/Headless.h"
 #include "resource.h"
 
@@ -48,7 +49,7 @@ void ExpectControls(const std::vector<headless::ControlView>& controls,
     }
 }
 
-TEST(ResourceScript, TheLauncherTemplateHasItsTenControlsInOrder) {
+TEST(ProgramResources, TheLauncherTemplateHasItsTenControlsInOrder) {
     headless::Reset();
     std::string caption;
     const auto controls = OpenAndLook(IDD_LAUNCHER_DIALOG, caption);
@@ -69,7 +70,7 @@ TEST(ResourceScript, TheLauncherTemplateHasItsTenControlsInOrder) {
                    });
 }
 
-TEST(ResourceScript, TheAboutTemplateTakesItsTextFromTheVersionHeader) {
+TEST(ProgramResources, TheAboutTemplateTakesItsTextFromTheVersionHeader) {
     headless::Reset();
     std::string caption;
     const auto controls = OpenAndLook(IDD_ABOUTBOX, caption);
@@ -82,7 +83,7 @@ TEST(ResourceScript, TheAboutTemplateTakesItsTextFromTheVersionHeader) {
                    });
 }
 
-TEST(ResourceScript, ATemplateTheProgramLacksCannotBeOpened) {
+TEST(ProgramResources, ATemplateTheProgramLacksCannotBeOpened) {
     headless::Reset();
     bool userSawIt = false;
     headless::QueueUser([&](CDialog&) { userSawIt = true; });
@@ -91,7 +92,7 @@ TEST(ResourceScript, ATemplateTheProgramLacksCannotBeOpened) {
     EXPECT_FALSE(userSawIt);
 }
 
-TEST(ResourceScript, StringsComeFromTheStringTable) {
+TEST(ProgramResources, StringsComeFromTheStringTable) {
     CString text("left over");
     EXPECT_TRUE(text.LoadString(IDS_ABOUTBOX));
     EXPECT_EQ(text, "&About Velkan Launcher...");
@@ -99,7 +100,7 @@ TEST(ResourceScript, StringsComeFromTheStringTable) {
     EXPECT_EQ(text, "");
 }
 
-TEST(ResourceScript, OnlyIconResourcesGiveIcons) {
+TEST(ProgramResources, OnlyIconResourcesGiveIcons) {
     const CWinApp* app = AfxGetApp();
     ASSERT_NE(app, nullptr);
     const HICON icon = app->LoadIcon(IDR_MAINFRAME);
@@ -107,6 +108,15 @@ TEST(ResourceScript, OnlyIconResourcesGiveIcons) {
     EXPECT_EQ(app->LoadIcon(IDR_MAINFRAME), icon);
     EXPECT_EQ(app->LoadIcon(IDB_BACKGROUND), nullptr);
     EXPECT_EQ(app->LoadIcon(IDD_ABOUTBOX), nullptr);
+}
+
+TEST(ProgramResources, BothDialogsLetTheSystemPickTheFontsScript) {
+    // DEFAULT_CHARSET: the system's own locale decides the script of "MS Sans Serif".
+    const auto& dialogs = headless::detail::ProgramResources().dialogs;
+    for (UINT id : {IDD_LAUNCHER_DIALOG, IDD_ABOUTBOX}) {
+        SCOPED_TRACE("dialog " + std::to_string(id));
+        EXPECT_EQ(dialogs.at(id).fontCharset, 1);
+    }
 }
 
 } // namespace
