@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Makes the throwaway Wine prefix that every end-to-end test uses: WINEPREFIX, under the build
-# folder, for the program under test (WINEARCH, see wine.sh): a 32-bit prefix, like the systems
+# folder, for the program under test (WINEARCH, see lib/wine.sh): a 32-bit prefix, like the systems
 # the launcher is made for, or a 64-bit one for the twin.
 # Usage: prefix-setup.sh [--without-window-manager]
 # With --without-window-manager, for a virtual display without a window manager, Wine draws the
@@ -9,8 +9,8 @@
 set -euo pipefail
 
 : "${WINEPREFIX:?WINEPREFIX must name the test prefix}"
-# shellcheck source=tests/e2e/wine.sh
-source "$(dirname "${BASH_SOURCE[0]}")/wine.sh"
+# shellcheck source=tests/e2e/lib/wine.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib/wine.sh"
 
 log="$WINEPREFIX.setup.log"
 if [ -d "$WINEPREFIX" ]; then

@@ -1,0 +1,55 @@
+# shellcheck shell=bash
+# Game folders as the tests and the demo make them, and what the launcher finds there.
+
+# make_game_folder DIR: a copy of the demo installation that the repository carries.
+make_game_folder() {
+    mkdir -p "$1"
+    cp -R "$E2E_SOURCE_DIR/demo/Ghost Recon/." "$1"
+}
+
+# write_crlf FILE LINE...: a text file as the game writes them, every line ended by CR LF.
+write_crlf() {
+    local file=$1
+    shift
+    mkdir -p "$(dirname "$file")"
+    printf '%s\r\n' "$@" >"$file"
+}
+
+# write_mod_options FILE FIRSTRUN DOINTRO WINDOWMODE SHOWFPSRATE: the mod's options file with
+# these four values, as the launcher itself writes it.
+write_mod_options() {
+    write_crlf "$1" '<VKOptionsFile>' $'\t'"<FirstRun>$2</FirstRun>" $'\t'"<DoIntro>$3</DoIntro>" \
+        $'\t'"<WindowMode>$4</WindowMode>" $'\t'"<ShowFPSRate>$5</ShowFPSRate>" '</VKOptionsFile>'
+}
+
+# register_game_folder DIR: names DIR as the game folder in the registry of the prefix, as its
+# Windows path (drive Z: is the Unix root), without a trailing backslash, as installers do.
+register_game_folder() {
+    local path
+    path=$(windows_path "$1") || return 1
+    wine_logged reg-add e2e_wine reg add \
+        'HKLM\SOFTWARE\Microsoft\Windows\CurrentVersion\App Paths\GhostRecon.exe' \
+        /v Path /t REG_SZ /d "$path" /f
+}
+
+# windows_path PATH: PATH as Windows programs in the prefix see it (drive Z: is the Unix root).
+windows_path() {
+    wine_logged winepath e2e_wine winepath -w "$1" || return 1
+    tr -d '\r\n' <"$E2E_WORK/logs/winepath.log"
+}
+
+# install_stand_ins DIR: puts into the game folder DIR a stand-in for the game, which records its
+# command line and working folder in ghostrecon-started.txt beside it, and a stand-in for the
+# mod's batch file, which adds the line "mp32wav.bat ran" to mp32wav-ran.txt beside it.
+install_stand_ins() {
+    cp "$E2E_GAME" "$1/ghostrecon.exe" &&
+        write_crlf "$1/Mods/Velkan/mp32wav.bat" '@echo off' \
+            'echo mp32wav.bat ran>>"%~dp0mp32wav-ran.txt"'
+}
+
+# folder_state DIR: every entry of DIR with its kind, size, time of change and checksum, so that
+# any write, even one with the same bytes, shows as a difference.
+folder_state() {
+    (cd "$1" && find . -printf '%y %p %s %T@\n' | sort &&
+        find . -type f -print0 | sort -z | xargs -0 -r sha256sum)
+}

@@ -1,0 +1,155 @@
+# shellcheck shell=bash
+# The life of one end-to-end run: its work folder, a virtual X display of its own, the Wine of
+# the program under test, the programs it starts and their end. Everything that a run starts
+# is remembered by pid and ended on every way out; wineserver is only ever told about the run's
+# own WINEPREFIX.
+#
+# Every wine command writes into a file of the work folder, never into a pipe: the wineserver
+# and the services that a command starts inherit its output, and would hold a pipe open long
+# after the command itself has ended.
+
+e2e_started_pids=()
+e2e_xvfb_pid=
+launcher_pid=
+# Set to 1, the clean-up also removes the prefix (the benchmarks' prefix lives as long as they do).
+E2E_REMOVE_PREFIX=${E2E_REMOVE_PREFIX:-0}
+
+# e2e_init EXE INSPECT WORK [GAME]: remembers the programs (GAME: the stand-in game that tests of
+# a launch install), empties the work folder and arms the clean-up. WINEPREFIX must name a
+# throwaway prefix (the one the test fixture made), so that nothing here ever touches a player's
+# own prefix.
+e2e_init() {
+    E2E_EXE=$1
+    E2E_INSPECT=$2
+    E2E_WORK=$3
+    E2E_GAME=${4:-}
+    if [ -z "${WINEPREFIX:-}" ]; then
+        echo "error: WINEPREFIX must name a throwaway prefix" >&2
+        exit 2
+    fi
+    rm -rf "$E2E_WORK"
+    mkdir -p "$E2E_WORK/logs"
+    trap e2e_cleanup EXIT
+    trap 'exit 130' INT TERM
+}
+
+# e2e_cleanup: ends what the run started, the Wine processes of its prefix and its display.
+e2e_cleanup() {
+    local status=$?
+    local pid
+    for pid in "${e2e_started_pids[@]}"; do
+        if kill -0 "$pid" 2>/dev/null; then
+            kill "$pid" 2>/dev/null || true
+            wait "$pid" 2>/dev/null || true
+        fi
+    done
+    # Ends the Wine processes of this prefix only, the desktop process included, so that the
+    # next test starts a fresh one on its own display.
+    wineserver -k >"$E2E_WORK/logs/wineserver-kill.log" 2>&1 || true
+    timeout 30 wineserver -w >"$E2E_WORK/logs/wineserver-wait.log" 2>&1 || true
+    if [ "$E2E_REMOVE_PREFIX" = 1 ]; then
+        rm -rf "$WINEPREFIX"
+    fi
+    if [ -n "$e2e_xvfb_pid" ] && kill -0 "$e2e_xvfb_pid" 2>/dev/null; then
+        kill "$e2e_xvfb_pid" 2>/dev/null || true
+        wait "$e2e_xvfb_pid" 2>/dev/null || true
+    fi
+    exit "$status"
+}
+
+# e2e_start_test ARGS...: e2e_init, then a display of the test's own. A test whose Wine cannot
+# run here ends as skipped, with the reason.
+e2e_start_test() {
+    e2e_skip_without_wine
+    e2e_init "$@"
+    start_display || exit 1
+}
+
+# start_display: a fresh Xvfb on a display number that no other run holds; exports DISPLAY.
+# Numbers are drawn at random so that a display left over from an earlier run is never reused.
+start_display() {
+    local attempt number
+    for attempt in 1 2 3 4 5 6 7 8; do
+        number=$((1000 + RANDOM % 30000))
+        if [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ]; then
+            continue
+        fi
+        Xvfb ":$number" -screen 0 1024x768x24 -nolisten tcp \
+            >"$E2E_WORK/logs/xvfb-$attempt.log" 2>&1 &
+        e2e_xvfb_pid=$!
+        if wait_for_display "$number"; then
+            export DISPLAY=":$number"
+            return 0
+        fi
+        kill "$e2e_xvfb_pid" 2>/dev/null || true
+        wait "$e2e_xvfb_pid" 2>/dev/null || true
+        e2e_xvfb_pid=
+    done
+    echo "error: no virtual display could be started" >&2
+    return 1
+}
+
+wait_for_display() {
+    local tries
+    for ((tries = 0; tries < 100; tries++)); do
+        if ! kill -0 "$e2e_xvfb_pid" 2>/dev/null; then
+            return 1
+        fi
+        if xdpyinfo -display ":$1" >/dev/null 2>&1; then
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
+}
+
+# wine_logged NAME COMMAND...: runs a Wine command with its output in logs/NAME.log.
+wine_logged() {
+    local name=$1
+    shift
+    "$@" </dev/null >"$E2E_WORK/logs/$name.log" 2>&1
+}
+
+# start_program EXE LOG: starts a Windows program in the background from the work folder, its
+# output appended to logs/LOG.log; sets program_pid.
+start_program() {
+    (cd "$E2E_WORK" && exec "${E2E_WINE[@]}" "$1") </dev/null >>"$E2E_WORK/logs/$2.log" 2>&1 &
+    program_pid=$!
+    e2e_started_pids+=("$program_pid")
+}
+
+# start_launcher: starts the launcher in the background from the work folder; sets launcher_pid.
+start_launcher() {
+    start_program "$E2E_EXE" launcher
+    launcher_pid=$program_pid
+}
+
+# wait_for_exit PID SECONDS: whether the process ended in time.
+wait_for_exit() {
+    local pid=$1 deadline=$((SECONDS + $2))
+    while kill -0 "$pid" 2>/dev/null; do
+        if ((SECONDS >= deadline)); then
+            return 1
+        fi
+        sleep 0.2
+    done
+    wait "$pid" 2>/dev/null || true
+    return 0
+}
+
+# wait_for_file FILE SECONDS: whether FILE exists within SECONDS.
+wait_for_file() {
+    local deadline=$((SECONDS + $2))
+    until [ -f "$1" ]; do
+        if ((SECONDS >= deadline)); then
+            return 1
+        fi
+        sleep 0.2
+    done
+}
+
+# milliseconds_since START: the time since START, a value of $EPOCHREALTIME, in milliseconds.
+milliseconds_since() {
+    local now=$EPOCHREALTIME
+    echo $(((${now/./} - ${1/./}) / 1000))
+}
