@@ -201,8 +201,8 @@ TEST_F(OptionsReaderTest, WithoutADocumentObjectNothingIsReadOrShown) {
     EXPECT_TRUE(headless::MessageBoxes().empty());
 }
 
-TEST_F(OptionsReaderTest, DeepNestingNeitherCrashesNorHangs) {
-    const int depth = 100000;
+// Sections nested `depth` deep around one MOTD.
+std::string NestedSections(int depth) {
     std::string document;
     for (int i = 0; i < depth; ++i) {
         document += "<Sound>";
@@ -211,12 +211,21 @@ TEST_F(OptionsReaderTest, DeepNestingNeitherCrashesNorHangs) {
     for (int i = 0; i < depth; ++i) {
         document += "</Sound>";
     }
-    // The engine may reject such a file; either way the launcher carries on.
-    if (Load(document)) {
-        EXPECT_EQ(dlg.m_strMOTD, "deep");
-    } else {
-        EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Document FAILED to load!"});
-    }
+    return document;
+}
+
+TEST_F(OptionsReaderTest, SectionsAreReadAtAnyDepthTheEngineAccepts) {
+    // The engine accepts 256 levels; the reader keeps one level of its own for each.
+    ASSERT_TRUE(Load(NestedSections(250)));
+    EXPECT_EQ(dlg.m_strMOTD, "deep");
+    EXPECT_TRUE(BoxTexts().empty());
+}
+
+TEST_F(OptionsReaderTest, NestingBeyondTheEnginesLimitIsAFailedLoad) {
+    // A hundred thousand levels: refused as a whole, without exhausting any stack.
+    EXPECT_FALSE(Load(NestedSections(100000)));
+    EXPECT_EQ(dlg.m_strMOTD, "");
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Document FAILED to load!"});
 }
 
 TEST_F(OptionsReaderTest, ManySiblingsAreReadInOnePass) {
