@@ -2,11 +2,13 @@
 
 #include "framework/CString.h"
 
+#include <memory>
+
 // Looks for directory entries by name; only existence is used here.
 class CFileFind {
 public:
-    CFileFind() = default;
-    ~CFileFind() { Close(); }
+    CFileFind();
+    ~CFileFind();
     CFileFind(const CFileFind&) = delete;
     CFileFind& operator=(const CFileFind&) = delete;
 
@@ -16,5 +18,5 @@ public:
 
 private:
     struct Search;
-    Search* m_search = nullptr; // owned; freed by Close
+    std::unique_ptr<Search> m_search; // empty while nothing is found
 };

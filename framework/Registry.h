@@ -2,16 +2,19 @@
 
 #include "framework/AfxTypes.h"
 
+#include <memory>
+
 // An open key of the registry, closed when the object goes.
 class CRegKey {
 public:
-    CRegKey() = default;
-    ~CRegKey() { Close(); }
+    CRegKey();
+    ~CRegKey();
     CRegKey(const CRegKey&) = delete;
     CRegKey& operator=(const CRegKey&) = delete;
 
     // RegOpenKeyExA under HKEY_LOCAL_MACHINE, options 0, access KEY_QUERY_VALUE.
-    // The system's result code: 0 when the key is open.
+    // The system's result code: 0 when the key is open. Whatever the result, a key that was
+    // open before is closed.
     LONG OpenLocalMachine(const char* subKey); // backend
     // RegQueryValueExA asking for no type: stores at most *size bytes of the value's data,
     // whatever its type, and sets *size to the data's length. The system's result code:
@@ -22,7 +25,8 @@ public:
 
 private:
     struct Key;
-    Key* m_key = nullptr; // owned; freed by Close
+    std::unique_ptr<Key> m_key; // empty while no key is open
 };
 
 constexpr LONG AFX_ERROR_SUCCESS = 0;
+constexpr LONG AFX_ERROR_MORE_DATA = 234;

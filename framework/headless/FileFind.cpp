@@ -8,6 +8,9 @@ struct CFileFind::Search {
     std::string path;
 };
 
+CFileFind::CFileFind() = default;
+CFileFind::~CFileFind() = default;
+
 BOOL CFileFind::FindFile(const char* name) {
     Close();
     const std::string path = headless::detail::ToPosixPath(name != nullptr ? name : "");
@@ -19,11 +22,10 @@ BOOL CFileFind::FindFile(const char* name) {
     if (lstat(path.c_str(), &entry) != 0) {
         return FALSE;
     }
-    m_search = new Search{path};
+    m_search = std::make_unique<Search>(Search{path});
     return TRUE;
 }
 
 void CFileFind::Close() {
-    delete m_search;
-    m_search = nullptr;
+    m_search.reset();
 }

@@ -58,13 +58,16 @@ struct CRegKey::Key {
     std::string path;
 };
 
+CRegKey::CRegKey() = default;
+CRegKey::~CRegKey() = default;
+
 LONG CRegKey::OpenLocalMachine(const char* subKey) {
+    Close();
     const std::string path = subKey ? subKey : "";
     if (!headless::detail::KeyExists(headless::detail::TheMachine().registry, path)) {
         return kErrorFileNotFound;
     }
-    Close();
-    m_key = new Key{path};
+    m_key = std::make_unique<Key>(Key{path});
     return AFX_ERROR_SUCCESS;
 }
 
@@ -104,6 +107,5 @@ LONG CRegKey::QueryValue(const char* valueName, BYTE* data, DWORD* size) const {
 }
 
 void CRegKey::Close() {
-    delete m_key;
-    m_key = nullptr;
+    m_key.reset();
 }

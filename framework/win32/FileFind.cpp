@@ -3,11 +3,12 @@
 #include "framework/FileFind.h"
 #include "framework/win32/Ownership.h"
 
-#include <utility>
-
 struct CFileFind::Search {
     CFindHandle handle;
 };
+
+CFileFind::CFileFind() = default;
+CFileFind::~CFileFind() = default;
 
 BOOL CFileFind::FindFile(const char* name) {
     Close();
@@ -16,10 +17,10 @@ BOOL CFileFind::FindFile(const char* name) {
     if (!handle) {
         return FALSE;
     }
-    m_search = new Search{std::move(handle)};
+    m_search = std::make_unique<Search>(Search{std::move(handle)});
     return TRUE;
 }
 
 void CFileFind::Close() {
-    delete std::exchange(m_search, nullptr);
+    m_search.reset();
 }

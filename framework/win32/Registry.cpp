@@ -3,11 +3,12 @@
 #include "framework/Registry.h"
 #include "framework/win32/Ownership.h"
 
-#include <utility>
-
 struct CRegKey::Key {
     CRegKeyHandle handle;
 };
+
+CRegKey::CRegKey() = default;
+CRegKey::~CRegKey() = default;
 
 LONG CRegKey::OpenLocalMachine(const char* subKey) {
     Close();
@@ -15,7 +16,7 @@ LONG CRegKey::OpenLocalMachine(const char* subKey) {
     const LONG result =
         ::RegOpenKeyExA(HKEY_LOCAL_MACHINE, subKey, 0, KEY_QUERY_VALUE, handle.put());
     if (result == ERROR_SUCCESS) {
-        m_key = new Key{std::move(handle)};
+        m_key = std::make_unique<Key>(Key{std::move(handle)});
     }
     return result;
 }
@@ -28,5 +29,5 @@ LONG CRegKey::QueryValue(const char* valueName, BYTE* data, DWORD* size) const {
 }
 
 void CRegKey::Close() {
-    delete std::exchange(m_key, nullptr);
+    m_key.reset();
 }

@@ -7,6 +7,7 @@ namespace {
 
 constexpr const char* kKey = "SOFTWARE\\Vendor\\Product";
 constexpr LONG kFileNotFound = 2;
+constexpr LONG kInvalidHandle = 6;
 constexpr LONG kMoreData = 234;
 constexpr DWORD kRegSz = 1;
 constexpr DWORD kRegDword = 4;
@@ -81,6 +82,17 @@ TEST(Registry, TextsAreStoredWithTheirEnd) {
     DWORD size = 0;
     EXPECT_EQ(key.QueryValue("Path", nullptr, &size), 0); // asks for the length only
     EXPECT_EQ(size, 6u);
+}
+
+TEST(Registry, AFailedOpenLeavesNoKeyOpen) {
+    headless::Reset();
+    headless::SetRegistryString(kKey, "Path", "C:\\GR");
+    CRegKey key;
+    ASSERT_EQ(key.OpenLocalMachine(kKey), 0);
+    EXPECT_EQ(key.OpenLocalMachine("SOFTWARE\\Other"), kFileNotFound);
+    BYTE data[16] = {};
+    DWORD size = sizeof data;
+    EXPECT_EQ(key.QueryValue("Path", data, &size), kInvalidHandle);
 }
 
 TEST(Registry, ResetEmptiesTheRegistry) {
