@@ -2,16 +2,9 @@
 
 #include "framework/ComError.h"
 #include "framework/WinApp.h"
-#include "settings/OptionsNames.h"
+#include "settings/OptionsLayout.h"
 
 #include <vector>
-
-namespace {
-
-constexpr int kAddressSlots = 12;
-constexpr int kLastChatSlot = 9;
-
-} // namespace
 
 BOOL CLauncherDlg::LoadOptionsDocument(const CString& path) {
     // Without a document object start-up has already asked the window to close.
@@ -40,6 +33,8 @@ BOOL CLauncherDlg::LoadOptionsDocument(const CString& path) {
 }
 
 void CLauncherDlg::ReadOptionsNode(const CXmlNode& node) {
+    constexpr int kAddressSlots = SlotCount(COptionsLine::AddressSlot);
+    constexpr int kChatSlots = SlotCount(COptionsLine::ChatSlot);
     // Sections are read at any depth. Each level keeps its own list counters, and the
     // levels live on a stack of their own, so that no file can exhaust the thread's stack.
     struct Level {
@@ -59,36 +54,39 @@ void CLauncherDlg::ReadOptionsNode(const CXmlNode& node) {
         const CXmlNode child = level.child;
         level.child = child.NextSibling();
 
-        const COptionsName* entry = FindOptionsName(child.NodeName().Bytes());
-        if (entry == nullptr) {
+        const COptionsLine* line = FindOptionsLine(child.NodeName().Bytes());
+        if (line == nullptr) {
             continue;
         }
-        switch (entry->action) {
-        case COptionsName::Text:
-            this->*entry->member = child.Text();
+        switch (line->kind) {
+        case COptionsLine::Element:
+            SettingOf(*this, *line) = child.Text();
             break;
-        case COptionsName::Markup:
-            this->*entry->member = child.Xml();
+        case COptionsLine::Markup:
+            SettingOf(*this, *line) = child.Xml();
             break;
-        case COptionsName::FixedText:
-            this->*entry->member = entry->fixedText;
+        case COptionsLine::ReadAs:
+            SettingOf(*this, *line) = line->fixedText;
             break;
-        case COptionsName::AddressList: {
+        case COptionsLine::AddressSlot: {
+            // Addresses past the last slot are left out.
             const CString address = child.Text();
             if (level.addresses < kAddressSlots) {
                 m_strIPAddress[level.addresses++] = address;
             }
             break;
         }
-        case COptionsName::ChatList:
-            // The tenth message and every later one go into the last slot.
+        case COptionsLine::ChatSlot:
+            // The message for the last slot and every later one go into the last slot.
             m_strChatMsg[level.chatSlot] = child.Xml();
-            if (level.chatSlot < kLastChatSlot) {
+            if (level.chatSlot < kChatSlots - 1) {
                 ++level.chatSlot;
             }
             break;
-        case COptionsName::Section:
+        case COptionsLine::Open:
             levels.push_back(Level{child.FirstChild()}); // invalidates `level`
+            break;
+        case COptionsLine::Close: // never found by name
             break;
         }
     }
