@@ -18,11 +18,6 @@ bool IsEdit(HWND window) {
     return window->className == "Edit";
 }
 
-bool IsPushButton(HWND window) {
-    return IsButton(window) &&
-           (ButtonType(window) == kBsPushButton || ButtonType(window) == kBsDefPushButton);
-}
-
 bool IsCheckable(HWND window) {
     if (!IsButton(window)) {
         return false;

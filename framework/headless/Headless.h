@@ -58,8 +58,9 @@ void FailReplace(int call, ReplaceStep step);
 using UserScript = std::function<void(CDialog&)>;
 void QueueUser(UserScript script);
 
-// The user's hands. Each acts only as a user could: on a dialog that is open and not
-// disabled by a dialog above it, and on a control that is visible and enabled.
+// The user's hands. Each acts only as a user could: on a dialog that is open, and on a control
+// that is visible and enabled. The window system's own keyboard and owner handling (Tab, Enter,
+// disabling the window below a dialog) is left to the system and tried under Wine.
 // Click: a button takes the focus, an automatic check box toggles, then the dialog gets
 // BN_CLICKED; an edit box only takes the focus; pictures and frames ignore it.
 void Click(CDialog& dialog, int id);
@@ -67,11 +68,8 @@ void Click(CDialog& dialog, int id);
 void Focus(CDialog& dialog, int id);
 // Appends text to the edit box that has the focus.
 void Type(CDialog& dialog, const std::string& text);
-enum class Key { Enter, Escape, Tab };
-// Tab: to the next visible, enabled tab stop in template order, wrapping around.
-// Enter: clicks the push button that has the focus, else the default push button.
-// Escape: the dialog gets the IDCANCEL command.
-void Press(CDialog& dialog, Key key);
+// Esc: the dialog gets the IDCANCEL command.
+void PressEscape(CDialog& dialog);
 // A command from the system menu or the caption (WM_SYSCOMMAND).
 void SysCommand(CDialog& dialog, UINT command);
 void SetIconic(CDialog& dialog, bool iconic);

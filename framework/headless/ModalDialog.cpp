@@ -9,16 +9,12 @@ namespace {
 
 using namespace headless::detail;
 
-// One modal run: the dialog's window is open, and the window below it disabled, for as
-// long as the object lives, whatever way the run ends.
+// One modal run: the dialog's window is open for as long as the object lives, whatever way
+// the run ends.
 class ModalRun {
 public:
-    ModalRun(CDialog& dialog, std::unique_ptr<HWND__> window, HWND owner)
-        : m_dialog(dialog), m_window(std::move(window)), m_owner(owner) {
-        if (m_owner != nullptr && (m_owner->style & kWsDisabled) == 0) {
-            m_owner->style |= kWsDisabled;
-            m_ownerDisabled = true;
-        }
+    ModalRun(CDialog& dialog, std::unique_ptr<HWND__> window)
+        : m_dialog(dialog), m_window(std::move(window)) {
         OpenDialogWindows().push_back(m_window.get());
         m_dialog.m_hWnd = m_window.get();
     }
@@ -26,9 +22,6 @@ public:
         m_dialog.m_hWnd = nullptr;
         auto& open = OpenDialogWindows();
         open.erase(std::remove(open.begin(), open.end(), m_window.get()), open.end());
-        if (m_ownerDisabled) {
-            m_owner->style &= ~kWsDisabled;
-        }
     }
     ModalRun(const ModalRun&) = delete;
     ModalRun& operator=(const ModalRun&) = delete;
@@ -38,8 +31,6 @@ public:
 private:
     CDialog& m_dialog;
     std::unique_ptr<HWND__> m_window;
-    HWND m_owner; // not owned
-    bool m_ownerDisabled = false;
 };
 
 // The first control that the Tab key reaches, or null.
@@ -76,8 +67,7 @@ INT_PTR CDialog::DoModal() {
     if (found == dialogs.end()) {
         return -1;
     }
-    const HWND owner = m_pParentWnd != nullptr ? m_pParentWnd->GetSafeHwnd() : ActiveWindow();
-    ModalRun run(*this, BuildDialogWindow(found->second, *this), owner);
+    ModalRun run(*this, BuildDialogWindow(found->second, *this));
     const HWND window = run.Window();
     if (OnInitDialog()) {
         if (const HWND first = FirstTabStop(window)) {

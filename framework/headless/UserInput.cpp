@@ -12,8 +12,7 @@ WPARAM Command(int id, UINT code) {
     return (static_cast<WPARAM>(code) << 16) | static_cast<WPARAM>(id & 0xFFFF);
 }
 
-// The dialog's window while the user can work it: open, shown, not ended and not
-// disabled by a dialog above it; null otherwise.
+// The dialog's window while the user can work it: open, shown and not ended; null otherwise.
 HWND UsableDialog(const CDialog& dialog) {
     const HWND window = dialog.GetSafeHwnd();
     return window != nullptr && !window->ended && IsUsable(window) ? window : nullptr;
@@ -31,45 +30,6 @@ bool CanTakeFocus(HWND control) {
 void SendClicked(HWND dialog, HWND button) {
     SendToDialog(dialog, WM_COMMAND, Command(button->id, BN_CLICKED),
                  reinterpret_cast<LPARAM>(button));
-}
-
-// The next tab stop after the focused control, in template order and wrapping around.
-HWND NextTabStop(HWND dialog) {
-    const auto& children = dialog->children;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < children.size(); ++i) {
-        if (children[i].get() == dialog->focus) {
-            start = i + 1;
-        }
-    }
-    for (std::size_t step = 0; step < children.size(); ++step) {
-        const HWND candidate = children[(start + step) % children.size()].get();
-        if ((candidate->style & kWsTabStop) != 0 && IsUsable(candidate)) {
-            return candidate;
-        }
-    }
-    return nullptr;
-}
-
-HWND DefaultPushButton(HWND dialog) {
-    for (const auto& child : dialog->children) {
-        if (IsButton(child.get()) && (child->style & kBsTypeMask) == kBsDefPushButton) {
-            return child.get();
-        }
-    }
-    return nullptr;
-}
-
-void PressEnter(HWND dialog) {
-    HWND button = dialog->focus;
-    if (button == nullptr || !IsPushButton(button) || !IsUsable(button)) {
-        button = DefaultPushButton(dialog);
-    }
-    if (button != nullptr && IsUsable(button)) {
-        SendClicked(dialog, button);
-    } else {
-        SendToDialog(dialog, WM_COMMAND, Command(IDOK, BN_CLICKED), 0);
-    }
 }
 
 } // namespace
@@ -109,23 +69,9 @@ void Type(CDialog& dialog, const std::string& text) {
     }
 }
 
-void Press(CDialog& dialog, Key key) {
-    const HWND window = UsableDialog(dialog);
-    if (window == nullptr) {
-        return;
-    }
-    switch (key) {
-    case Key::Tab:
-        if (const HWND next = NextTabStop(window)) {
-            MoveFocus(window, next);
-        }
-        break;
-    case Key::Enter:
-        PressEnter(window);
-        break;
-    case Key::Escape:
+void PressEscape(CDialog& dialog) {
+    if (const HWND window = UsableDialog(dialog)) {
         SendToDialog(window, WM_COMMAND, Command(IDCANCEL, BN_CLICKED), 0);
-        break;
     }
 }
 

@@ -57,8 +57,6 @@ constexpr DWORD kWsDisabled = 0x08000000;
 constexpr DWORD kWsSysMenu = 0x00080000;
 constexpr DWORD kWsTabStop = 0x00010000;
 constexpr DWORD kBsTypeMask = 0x0000000F;
-constexpr DWORD kBsPushButton = 0;
-constexpr DWORD kBsDefPushButton = 1;
 constexpr DWORD kBsCheckBox = 2;
 constexpr DWORD kBsAutoCheckBox = 3;
 constexpr DWORD kBsRadioButton = 4;
@@ -70,8 +68,7 @@ constexpr UINT kScClose = 0xF060;
 
 bool IsButton(HWND window);
 bool IsEdit(HWND window);
-// A push button, default or not; push-like check boxes are check boxes.
-bool IsPushButton(HWND window);
+// A button with a check state; push-like check boxes are check boxes.
 bool IsCheckable(HWND window);
 // Whether the user can reach it: visible and enabled.
 bool IsUsable(HWND window);

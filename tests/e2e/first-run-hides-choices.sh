@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Before the first launch the mod's options say FirstRun "TRUE": the launcher opens with the
 # three choices hidden (keeping the states read from the file), the address box showing its
-# prompt and the focus on Start.
+# prompt and the focus on Start; Tab passes over the hidden choices.
 # Usage: first-run-hides-choices.sh LAUNCHER_EXE INSPECT_EXE WORK_DIR
 set -uo pipefail
 # shellcheck source=SCRIPTDIR/lib.sh
@@ -39,5 +39,16 @@ expect_equal "focus" 1011 "$(field "$(grep '^focus ' <<<"$launcher")" id)"
 if inspect "$E2E_WORK/msgbox.txt" msgbox "Velkan Launcher"; then
     fail "unexpected message box: $(cat "$E2E_WORK/msgbox.txt")"
 fi
+
+# Tab passes over the hidden choices: Quick Join, Quick Server, the address box (which empties
+# as it takes the focus) and Start again.
+focus_window "Velkan Launcher" || exit 1
+for expected in 1007 1008 1010 1011; do
+    user_input key:Tab || fail "Tab could not be pressed"
+    inspect "$report" dialog "Velkan Launcher" || true
+    launcher=$(window_block "$report" 1011)
+    expect_equal "focus after Tab" "$expected" "$(field "$(grep '^focus ' <<<"$launcher")" id)"
+done
+expect_equal "address box after Tab" "" "$(field "$(control_line "$launcher" 1010)" text)"
 
 e2e_finish

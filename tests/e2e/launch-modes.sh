@@ -3,9 +3,9 @@
 # written byte for byte, the mod's batch file runs, the game starts in its folder with the command
 # line of the mode (its path in quotes, even with blanks in it, then nothing, " -server" or
 # " -client " and the address as the box holds it), and the launcher ends about three seconds
-# after the press. Enter in the address box is a plain start. Quick Join with an empty address box
-# says "Enter an IP Address" and closes without starting the game. A read-only "options.xml" is
-# left as it is while the game still starts.
+# after the press. Enter in the address box or on a choice is a plain start. Quick Join with an
+# empty address box says "Enter an IP Address" and closes without starting the game. A read-only
+# "options.xml" is left as it is while the game still starts.
 # Usage: launch-modes.sh LAUNCHER_EXE INSPECT_EXE WORK_DIR GAME_STAND_IN
 set -uo pipefail
 # shellcheck source=SCRIPTDIR/lib.sh
@@ -119,6 +119,7 @@ while IFS='|' read -r name folder first_run prepare press arguments choices opti
 done <<'CASES'
 start|Ghost Recon|TRUE||key:Return||TRUE FALSE TRUE|rewritten
 enter-in-address-box|Ghost Recon|TRUE|click:1010 text:192.0.2.77|key:Return||TRUE FALSE TRUE|rewritten
+enter-on-a-choice|Ghost Recon|FALSE|key:Tab|key:Return||TRUE FALSE TRUE|rewritten
 quick-server-window-mode|My Games/Ghost Recon  Velkan Edition|FALSE|key:Tab key:Tab key:space key:Tab key:Tab key:Tab|key:space| -server|TRUE TRUE TRUE|rewritten
 quick-join-clicked|Ghost Recon|TRUE|click:1010 text:192.0.2.77|click:1007| -client 192.0.2.77|TRUE FALSE TRUE|rewritten
 quick-join-prompt|Ghost Recon|TRUE|key:Tab|key:space| -client Enter IP Address to Join|TRUE FALSE TRUE|rewritten

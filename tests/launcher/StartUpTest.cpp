@@ -184,7 +184,7 @@ TEST(StartUp, TheApplicationRunsTheDialogOnceAndEnds) {
     game.WriteModOptions(ModOptions("FALSE", "FALSE", "FALSE", "FALSE"));
     headless::QueueUser([](CDialog& d) {
         EXPECT_EQ(AfxGetApp()->m_pMainWnd, &d);
-        headless::Press(d, headless::Key::Escape);
+        headless::PressEscape(d);
     });
     EXPECT_FALSE(theApp.InitInstance());
     EXPECT_EQ(theApp.m_pMainWnd, nullptr);

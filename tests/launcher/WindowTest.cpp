@@ -38,8 +38,8 @@ TEST_F(WindowTest, EnteringTheAddressBoxEmptiesItAndResetsTheCheckBoxes) {
         EXPECT_EQ(headless::Control(d, IDC_DISPLAY_INTRO).check, 1);
 
         headless::Type(d, "10.0.0.7");
-        headless::Press(d, headless::Key::Tab); // on to the next control...
-        headless::Focus(d, IDC_JOIN_ADDRESS);   // ...and back: the typed address goes too
+        headless::Focus(d, IDC_QUICK_SERVER); // on to another control...
+        headless::Focus(d, IDC_JOIN_ADDRESS); // ...and back: the typed address goes too
         EXPECT_EQ(headless::Control(d, IDC_JOIN_ADDRESS).text, "");
     });
 }
@@ -94,7 +94,7 @@ TEST_F(WindowTest, SystemCommandsOfTheAboutItemOpenTheAboutBox) {
 TEST_F(WindowTest, EveryWayOfClosingCancelsAndWritesNothing) {
     const auto optionsBefore = ReadBytes(game.GameFolder() / "options.xml");
     const std::function<void(CDialog&)> closings[] = {
-        [](CDialog& d) { headless::Press(d, headless::Key::Escape); },
+        [](CDialog& d) { headless::PressEscape(d); },
         [](CDialog& d) { headless::SysCommand(d, 0xF060); },
     };
     for (const auto& close : closings) {
@@ -103,39 +103,6 @@ TEST_F(WindowTest, EveryWayOfClosingCancelsAndWritesNothing) {
     EXPECT_EQ(ReadBytes(game.GameFolder() / "options.xml"), optionsBefore);
     EXPECT_FALSE(std::filesystem::exists(game.GameFolder() / "modsset.txt"));
     EXPECT_TRUE(headless::ProcessStarts().empty());
-}
-
-TEST_F(WindowTest, TabSkipsHiddenCheckBoxes) {
-    game.WriteModOptions("<VKOptionsFile><FirstRun>TRUE</FirstRun></VKOptionsFile>");
-    Run([](CDialog& d) {
-        std::vector<int> order{headless::FocusedId(d)};
-        for (int i = 0; i < 4; ++i) {
-            headless::Press(d, headless::Key::Tab);
-            order.push_back(headless::FocusedId(d));
-        }
-        EXPECT_EQ(order, (std::vector<int>{IDC_START, IDC_QUICK_JOIN, IDC_QUICK_SERVER,
-                                           IDC_JOIN_ADDRESS, IDC_START}));
-        // Entering the box by Tab empties it as a click would.
-        EXPECT_EQ(headless::Control(d, IDC_JOIN_ADDRESS).text, "");
-    });
-}
-
-TEST_F(WindowTest, EnterInTheAddressBoxOrOnACheckBoxStartsAPlainLaunch) {
-    const int focusOn[] = {IDC_JOIN_ADDRESS, IDC_WINDOW_MODE};
-    for (const int id : focusOn) {
-        SCOPED_TRACE(id);
-        headless::Reset();
-        game.Register();
-        CLauncherDlg launcher;
-        headless::QueueUser([id](CDialog& d) {
-            headless::Focus(d, id);
-            headless::Press(d, headless::Key::Enter);
-        });
-        EXPECT_EQ(launcher.DoModal(), IDOK);
-        ASSERT_EQ(headless::ProcessStarts().size(), 2u);
-        EXPECT_EQ(headless::ProcessStarts()[1].commandLine,
-                  "\"" + game.RegisteredPath() + "\\ghostrecon.exe\"");
-    }
 }
 
 TEST_F(WindowTest, MinimisedTheIconIsDrawnCentred) {
