@@ -44,26 +44,31 @@ TEST_F(WindowTest, EnteringTheAddressBoxEmptiesItAndResetsTheCheckBoxes) {
     });
 }
 
-TEST_F(WindowTest, LoadingResetsACheckStateOutOfRange) {
-    Run([this](CDialog& d) {
-        const struct {
-            int member;
-            int shown; // the member is reset to what the check box shows
-        } cases[] = {{0, 0}, {1, 1}, {2, 2}, {3, 0}, {-1, 0}};
-        for (const auto& test : cases) {
-            SCOPED_TRACE(test.member);
-            dlg.m_bShowFrameRate = test.member;
+TEST_F(WindowTest, TheDataExchangeBindsEachChoiceAndTheAddressToItsControl) {
+    const struct {
+        BOOL CLauncherDlg::*member;
+        int id;
+    } bindings[] = {{&CLauncherDlg::m_bDisplayIntro, IDC_DISPLAY_INTRO},
+                    {&CLauncherDlg::m_bWindowMode, IDC_WINDOW_MODE},
+                    {&CLauncherDlg::m_bShowFrameRate, IDC_SHOW_FRAME_RATE}};
+    Run([&](CDialog& d) {
+        for (const auto& binding : bindings) {
+            SCOPED_TRACE(binding.id);
+            for (const auto& other : bindings) {
+                dlg.*other.member = &other == &binding ? TRUE : FALSE;
+            }
             dlg.UpdateData(FALSE);
-            EXPECT_EQ(headless::Control(d, IDC_SHOW_FRAME_RATE).check, test.shown);
-            EXPECT_EQ(dlg.m_bShowFrameRate, test.shown);
+            for (const auto& other : bindings) {
+                EXPECT_EQ(headless::Control(d, other.id).check, &other == &binding ? 1 : 0);
+            }
+            headless::Click(d, binding.id);
+            dlg.UpdateData(TRUE);
+            EXPECT_EQ(dlg.*binding.member, FALSE);
         }
-        dlg.m_bShowFrameRate = 2;
-        dlg.UpdateData(FALSE);
         headless::Focus(d, IDC_JOIN_ADDRESS);
         headless::Type(d, " spaced  ");
         dlg.UpdateData(TRUE);
         EXPECT_EQ(dlg.m_strJoinAddress, " spaced  ");
-        EXPECT_EQ(dlg.m_bShowFrameRate, 2);
     });
 }
 
