@@ -13,7 +13,7 @@ e2e_start_test "$@"
 game="$E2E_WORK/Ghost Recon"
 make_game_folder "$game"
 register_game_folder "$game" || exit 1
-folder_state "$game" >"$E2E_WORK/before.txt"
+keep_folder_state "$game"
 
 open_launcher "$E2E_WORK/launcher.txt" || exit 1
 launcher_window=$(head -n 1 "$E2E_WORK/launcher.txt")
@@ -95,10 +95,6 @@ else
 fi
 
 close_with_escape || fail "the launcher did not close on Esc"
-folder_state "$game" >"$E2E_WORK/after.txt"
-if ! diff -u "$E2E_WORK/before.txt" "$E2E_WORK/after.txt" >"$E2E_WORK/changes.diff"; then
-    fail "the game folder changed:"
-    cat "$E2E_WORK/changes.diff"
-fi
+expect_folder_unchanged "$game"
 
 e2e_finish

@@ -13,7 +13,7 @@ game="$E2E_WORK/Ghost Recon"
 make_game_folder "$game"
 write_mod_options "$game/Mods/Velkan/vk_options.xml" FALSE TRUE FALSE FALSE
 register_game_folder "$game" || exit 1
-folder_state "$game" >"$E2E_WORK/before.txt"
+keep_folder_state "$game"
 
 open_launcher "$E2E_WORK/start.txt" || exit 1
 focus_window "Velkan Launcher" || exit 1
@@ -43,10 +43,6 @@ STEPS
 screenshot after-input
 
 close_with_escape || fail "the launcher did not close on Esc"
-folder_state "$game" >"$E2E_WORK/after.txt"
-if ! diff -u "$E2E_WORK/before.txt" "$E2E_WORK/after.txt" >"$E2E_WORK/changes.diff"; then
-    fail "the game folder changed:"
-    cat "$E2E_WORK/changes.diff"
-fi
+expect_folder_unchanged "$game"
 
 e2e_finish

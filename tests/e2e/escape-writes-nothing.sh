@@ -9,7 +9,7 @@ e2e_start_test "$@"
 game="$E2E_WORK/Ghost Recon"
 make_game_folder "$game"
 register_game_folder "$game" || exit 1
-folder_state "$game" >"$E2E_WORK/before.txt"
+keep_folder_state "$game"
 
 open_launcher "$E2E_WORK/launcher.txt" || exit 1
 screenshot launcher
@@ -20,10 +20,6 @@ inspect "$E2E_WORK/after-escape.txt" windows
 if grep -q 'title="Velkan Launcher"' "$E2E_WORK/after-escape.txt"; then
     fail "a window titled Velkan Launcher is left: $(grep 'Velkan Launcher' "$E2E_WORK/after-escape.txt")"
 fi
-folder_state "$game" >"$E2E_WORK/after.txt"
-if ! diff -u "$E2E_WORK/before.txt" "$E2E_WORK/after.txt" >"$E2E_WORK/changes.diff"; then
-    fail "the game folder changed:"
-    cat "$E2E_WORK/changes.diff"
-fi
+expect_folder_unchanged "$game"
 
 e2e_finish

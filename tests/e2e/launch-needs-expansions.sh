@@ -16,7 +16,7 @@ cp "$fixtures/options.xml" "$game/options.xml"
 rm -r "$game/Mods/MP2"
 register_game_folder "$game" || exit 1
 game_path=$(windows_path "$game") || exit 1
-folder_state "$game" >"$E2E_WORK/before.txt"
+keep_folder_state "$game"
 
 open_launcher "$E2E_WORK/launcher.txt" || exit 1
 focus_window "Velkan Launcher" && press_key Return
@@ -45,11 +45,7 @@ kill -0 "$launcher_pid" 2>/dev/null || fail "the launcher ended after the stop m
 expect_equal "launcher enabled" 1 \
     "$(field "$(window_block "$E2E_WORK/after-box.txt" 1011 | head -n 1)" enabled)"
 sleep 1
-folder_state "$game" >"$E2E_WORK/after.txt"
-if ! diff -u "$E2E_WORK/before.txt" "$E2E_WORK/after.txt" >"$E2E_WORK/changes.diff"; then
-    fail "the game folder changed after the stop message:"
-    cat "$E2E_WORK/changes.diff"
-fi
+expect_folder_unchanged "$game"
 
 echo "MP2 installed as an ordinary file; Start again"
 : >"$game/Mods/MP2"

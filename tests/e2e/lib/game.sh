@@ -53,3 +53,20 @@ folder_state() {
     (cd "$1" && find . -printf '%y %p %s %T@\n' | sort &&
         find . -type f -print0 | sort -z | xargs -0 -r sha256sum)
 }
+
+# keep_folder_state DIR [NAME]: remembers the state of DIR as NAME (by default "game"), for
+# expect_folder_unchanged.
+keep_folder_state() {
+    folder_state "$1" >"$E2E_WORK/${2:-game}-before.txt"
+}
+
+# expect_folder_unchanged DIR [NAME]: DIR is as keep_folder_state found it; every change shows.
+expect_folder_unchanged() {
+    local name=${2:-game}
+    folder_state "$1" >"$E2E_WORK/$name-after.txt"
+    if ! diff -u "$E2E_WORK/$name-before.txt" "$E2E_WORK/$name-after.txt" \
+        >"$E2E_WORK/$name-changes.diff"; then
+        fail "$name: the folder changed:"
+        cat "$E2E_WORK/$name-changes.diff"
+    fi
+}
