@@ -20,8 +20,8 @@ private:
     mutable std::optional<CString> m_message;
 };
 
-// The system's message text for a result code, exactly as it gives it (line end included);
-// false when it has none.
+// The system's message text for a result code or a system error code, exactly as it gives it
+// (line end and inserts such as "%1" included); false when it has none.
 bool AfxSystemMessageText(HRESULT hr, CString& text);
 
 constexpr HRESULT AfxHResult(std::uint32_t code) {

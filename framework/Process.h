@@ -3,8 +3,25 @@
 #include "framework/CString.h"
 
 // Starts a program with a command line and a show state, in the working folder given,
-// without waiting for it; nonzero when it started.
-BOOL AfxStartProcess(const char* commandLine, int nCmdShow, const char* workingFolder); // backend
+// without waiting for it. The system's error code of the start: 0 when the program started.
+DWORD AfxStartProcess(const char* commandLine, int nCmdShow, const char* workingFolder); // backend
+
+// The command line that has the system's command interpreter run a batch file: AutoRun off,
+// and the whole quoted path inside an outer pair of quotes, which /s strips again. Without the
+// outer pair the interpreter would strip the path's own quotes whenever the path holds
+// characters such as "(", ")" or "&", and split it at its first blank.
+CString AfxBatchFileCommandLine(const char* batchFile);
+// Runs a batch file through the system's command interpreter, as AfxStartProcess.
+DWORD AfxStartBatchFile(const char* batchFile, int nCmdShow, const char* workingFolder);
+
+// The system's reason for an error code in its own words, without its line end; the program's
+// path stands where the text names "%1". A code the system has no text for is named by number.
+CString AfxStartErrorText(DWORD error, const char* program);
+
+// The value of a variable of the program's environment; empty when it has none.
+CString AfxGetEnvironmentVariable(const char* name); // backend
+// The system folder (GetSystemDirectory), without a trailing backslash; empty if unknown.
+CString AfxGetSystemDirectory(); // backend
 
 // Pauses the thread (Sleep).
 void AfxSleep(DWORD milliseconds); // backend

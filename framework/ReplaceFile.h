@@ -6,6 +6,14 @@
 
 // Replaces the file at an ANSI path with exactly these bytes, whole or not at all: the
 // bytes go to a temporary file in the same folder, which then takes the target's place in
-// one step. FALSE, with the target as it was and no temporary file left, when the folder is
-// missing, the target carries the read-only attribute, or writing or replacing fails.
+// one step. An existing target keeps its attributes (the read-only one aside, which makes
+// the call fail), and on Windows its access rights and creation time too.
+// While another program holds the target without sharing it (a virus scanner, the game, an
+// editor), the last step is tried AFX_REPLACE_ATTEMPTS times, AFX_REPLACE_RETRY_DELAY
+// milliseconds apart. FALSE, with the target as it was and no temporary file left, when the
+// folder is missing, the target carries the read-only attribute, or writing or replacing
+// fails.
 BOOL AfxReplaceFile(const CString& path, const std::string& bytes); // backend
+
+constexpr int AFX_REPLACE_ATTEMPTS = 6;
+constexpr DWORD AFX_REPLACE_RETRY_DELAY = 200;

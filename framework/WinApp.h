@@ -41,3 +41,5 @@ BOOL AfxOleInit(); // backend
 HRESULT AfxCoInitialize(); // backend
 // The executable's file name without folder and extension.
 CString AfxGetModuleBaseName(); // backend
+// The folder of the executable, ending with a backslash; empty when the system does not say.
+CString AfxGetModuleFolder(); // backend

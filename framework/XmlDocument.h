@@ -3,6 +3,7 @@
 #include "framework/CString.h"
 
 #include <memory>
+#include <string>
 
 // A node of a loaded document: a cheap counted handle that keeps its document
 // alive. An empty handle stands for "no node"; walking from it gives empty handles.
@@ -23,8 +24,11 @@ public:
     CString NodeName() const;
     // The text of the node and its descendants, trimmed at both ends.
     CString Text() const;
-    // The node's markup, its own start and end tags included.
-    CString Xml() const;
+    // The node's markup, its own start and end tags included. A character that the ANSI
+    // code page cannot hold becomes a character reference in text and attribute values;
+    // elsewhere (a name, a comment...) it becomes the code page's default character and the
+    // markup is not whole: *pbWhole, when asked for, tells which.
+    CString Xml(BOOL* pbWhole = nullptr) const;
 
 private:
     std::shared_ptr<const Impl> m_impl;
@@ -52,8 +56,11 @@ public:
     // well-formed. A file that declares no encoding, has no byte order mark and is
     // not valid UTF-8 is read in the ANSI code page.
     BOOL Load(const CString& path);
+    // Loads a document from bytes, as Load reads a file that holds exactly these bytes.
+    BOOL LoadXml(const std::string& bytes);
 
-    // The root element of the document last loaded, or an empty handle.
+    // The root element of the document last loaded, or an empty handle. Without a document
+    // object, as Load, it raises E_POINTER.
     CXmlNode DocumentElement() const;
 
 private:

@@ -38,6 +38,18 @@ void CLauncherDlg::DetectExpansions() {
 }
 
 void CLauncherDlg::OnOK() {
+    // Without the game nothing else is worth doing: look for it before the expansions and
+    // before any file is written.
+    const CString game = m_strGamePath + "ghostrecon.exe";
+    CFileFind finder;
+    if (!finder.FindFile(game)) {
+        MessageBox(CString("Ghost Recon was not found. Velkan looked for the game here:\n") + game +
+                       "\n\nPlease install Ghost Recon, or put this launcher into the game folder "
+                       "and start it there.",
+                   "Velkan", MB_OK | MB_ICONSTOP);
+        return;
+    }
+
     DetectExpansions();
     if (!m_bHasMP1 || !m_bHasMP2) {
         MessageBox(
@@ -55,17 +67,26 @@ void CLauncherDlg::OnOK() {
     WriteModsSettings();
 
     // Both programs start in the game folder, whatever folder the launcher was started from.
-    AfxStartProcess(Quoted(m_strModPath + "mp32wav.bat"), SW_HIDE, m_strGamePath);
+    // The mod may do without its batch file, so one that is missing or fails stops nothing.
+    AfxStartBatchFile(m_strModPath + "mp32wav.bat", SW_HIDE, m_strGamePath);
 
-    const CString game = Quoted(m_strGamePath + "ghostrecon.exe");
+    DWORD error = 0;
     if (!m_bQuickServer && !m_bQuickJoin) {
-        AfxStartProcess(game, SW_SHOW, m_strGamePath);
+        error = AfxStartProcess(Quoted(game), SW_SHOW, m_strGamePath);
     } else if (m_bQuickServer) {
-        AfxStartProcess(game + " -server", SW_SHOW, m_strGamePath);
+        error = AfxStartProcess(Quoted(game) + " -server", SW_SHOW, m_strGamePath);
     } else if (m_strJoinAddress.IsEmpty()) {
         MessageBox("Enter an IP Address", "Velkan Launcher", MB_OK);
     } else {
-        AfxStartProcess(game + " -client " + m_strJoinAddress, SW_SHOW, m_strGamePath);
+        error =
+            AfxStartProcess(Quoted(game) + " -client " + m_strJoinAddress, SW_SHOW, m_strGamePath);
+    }
+    if (error != 0) {
+        // The window stays open, so the player can read why and try again.
+        MessageBox(CString("Ghost Recon could not be started:\n") + game + "\n\n" +
+                       AfxStartErrorText(error, game),
+                   "Velkan", MB_OK | MB_ICONSTOP);
+        return;
     }
 
     AfxSleep(3000);

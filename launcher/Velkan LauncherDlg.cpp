@@ -1,6 +1,7 @@
 #include "launcher/Velkan LauncherDlg.h"
 
 #include "framework/ComError.h"
+#include "framework/FileFind.h"
 #include "framework/Registry.h"
 #include "framework/WinApp.h"
 #include "launcher/AboutDlg.h"
@@ -87,18 +88,30 @@ BOOL CLauncherDlg::OnInitDialog() {
 void CLauncherDlg::ReadGamePaths() {
     // At most 255 bytes are stored, so the last byte always ends the text.
     char buffer[256] = {};
+    BOOL bTooLong = FALSE;
     CRegKey key;
     if (key.OpenLocalMachine(
             "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\GhostRecon.exe") ==
         AFX_ERROR_SUCCESS) {
         DWORD size = 255;
-        if (key.QueryValue("Path", reinterpret_cast<BYTE*>(buffer), &size) != AFX_ERROR_SUCCESS) {
-            // A value too long for the buffer leaves it undefined: treat it as no registered path.
+        const LONG result = key.QueryValue("Path", reinterpret_cast<BYTE*>(buffer), &size);
+        if (result != AFX_ERROR_SUCCESS) {
+            // A value too long for the buffer leaves it undefined: treat it as no usable path.
             std::fill(std::begin(buffer), std::end(buffer), '\0');
+            bTooLong = result == AFX_ERROR_MORE_DATA;
         }
     }
 
     m_strGamePath = CString(buffer) + "\\";
+    // A copied installation has no registered path: a launcher put into its folder finds the
+    // game beside itself. A registered path, even one too long to use, is never second-guessed.
+    if (buffer[0] == '\0' && !bTooLong) {
+        const CString strOwnFolder = AfxGetModuleFolder();
+        CFileFind finder;
+        if (!strOwnFolder.IsEmpty() && finder.FindFile(strOwnFolder + "ghostrecon.exe")) {
+            m_strGamePath = strOwnFolder;
+        }
+    }
     m_strModsPath = m_strGamePath + "Mods\\";
     m_strModPath = m_strModsPath + "Velkan\\";
 }

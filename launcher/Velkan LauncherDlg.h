@@ -41,6 +41,9 @@ public:
     HICON m_hIcon;
     // Whether "options.xml" was read at start-up; a launch rewrites it only then.
     BOOL m_bGameOptionsLoaded = FALSE;
+    // Whether stored markup was read that lost a character where no reference can stand for
+    // it (a name, a comment...): written back it would not be what was read, or not load.
+    BOOL m_bMarkupLost = FALSE;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

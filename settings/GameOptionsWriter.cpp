@@ -38,9 +38,14 @@ void CLauncherDlg::WriteGameOptions() {
     m_strShowFrameRate = m_bShowFrameRate ? "TRUE" : "FALSE";
 
     // A game options file that did not load at start-up is left as it is: rewritten from
-    // an empty table, it would lose every setting of the game.
-    if (!m_bGameOptionsLoaded) {
+    // an empty table, it would lose every setting of the game. So is one whose stored markup
+    // could not be kept in the code page, and one whose new text would not load again: the
+    // launcher never writes a file that its next start cannot read.
+    if (!m_bGameOptionsLoaded || m_bMarkupLost) {
         return;
     }
-    AfxReplaceFile(m_strGamePath + "options.xml", GameOptionsText(*this));
+    const std::string text = GameOptionsText(*this);
+    if (OptionsTextLoads(text)) {
+        AfxReplaceFile(m_strGamePath + "options.xml", text);
+    }
 }

@@ -24,5 +24,9 @@ void CLauncherDlg::WriteModOptions() {
     if (m_strFirstRun == "TRUE") {
         m_strFirstRun = "FALSE";
     }
-    AfxReplaceFile(m_strModPath + "vk_options.xml", ModOptionsText(*this));
+    // Never a file that the next start cannot read; the old one then stays as it is.
+    const std::string text = ModOptionsText(*this);
+    if (OptionsTextLoads(text)) {
+        AfxReplaceFile(m_strModPath + "vk_options.xml", text);
+    }
 }

@@ -44,6 +44,14 @@ void CLauncherDlg::ReadOptionsNode(const CXmlNode& node) {
     };
     std::vector<Level> levels;
     levels.push_back(Level{node.FirstChild()});
+    const auto storedMarkup = [this](const CXmlNode& element) {
+        BOOL bWhole = TRUE;
+        CString markup = element.Xml(&bWhole);
+        if (!bWhole) {
+            m_bMarkupLost = TRUE;
+        }
+        return markup;
+    };
 
     while (!levels.empty()) {
         Level& level = levels.back();
@@ -63,7 +71,7 @@ void CLauncherDlg::ReadOptionsNode(const CXmlNode& node) {
             SettingOf(*this, *line) = child.Text();
             break;
         case COptionsLine::Markup:
-            SettingOf(*this, *line) = child.Xml();
+            SettingOf(*this, *line) = storedMarkup(child);
             break;
         case COptionsLine::ReadAs:
             SettingOf(*this, *line) = line->fixedText;
@@ -78,7 +86,7 @@ void CLauncherDlg::ReadOptionsNode(const CXmlNode& node) {
         }
         case COptionsLine::ChatSlot:
             // The message for the last slot and every later one go into the last slot.
-            m_strChatMsg[level.chatSlot] = child.Xml();
+            m_strChatMsg[level.chatSlot] = storedMarkup(child);
             if (level.chatSlot < kChatSlots - 1) {
                 ++level.chatSlot;
             }

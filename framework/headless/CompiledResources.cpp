@@ -59,25 +59,20 @@ public:
 
     // Text of UTF-16 code units up to a terminating zero, in the ANSI code page.
     std::string Text() {
-        std::string utf8;
+        std::string ansi;
         for (std::uint16_t unit = Word(); unit != 0; unit = Word()) {
-            char32_t ch = unit;
-            if (unit >= 0xD800 && unit < 0xDC00) {
-                const std::uint16_t low = Word();
-                ch = 0x10000 + ((static_cast<char32_t>(unit) - 0xD800) << 10) + (low - 0xDC00);
-            }
-            AppendUtf8(utf8, ch);
+            AppendAnsi(unit, ansi);
         }
-        return Utf8ToAnsi(utf8);
+        return ansi;
     }
 
     // Text of a counted length, as the string table holds it.
     std::string CountedText() {
-        std::string utf8;
+        std::string ansi;
         for (std::uint16_t length = Word(); length > 0; --length) {
-            AppendUtf8(utf8, Word());
+            AppendAnsi(Word(), ansi);
         }
-        return Utf8ToAnsi(utf8);
+        return ansi;
     }
 
     NameOrOrdinal NameOrNumber() {
@@ -114,24 +109,6 @@ private:
     void Need(std::size_t count) const {
         if (m_pos + count > m_end) {
             throw std::runtime_error("the compiled resources are cut short");
-        }
-    }
-
-    static void AppendUtf8(std::string& text, char32_t ch) {
-        if (ch < 0x80) {
-            text += static_cast<char>(ch);
-        } else if (ch < 0x800) {
-            text += static_cast<char>(0xC0 | (ch >> 6));
-            text += static_cast<char>(0x80 | (ch & 0x3F));
-        } else if (ch < 0x10000) {
-            text += static_cast<char>(0xE0 | (ch >> 12));
-            text += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-            text += static_cast<char>(0x80 | (ch & 0x3F));
-        } else {
-            text += static_cast<char>(0xF0 | (ch >> 18));
-            text += static_cast<char>(0x80 | ((ch >> 12) & 0x3F));
-            text += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-            text += static_cast<char>(0x80 | (ch & 0x3F));
         }
     }
 

@@ -42,6 +42,23 @@ const std::vector<std::string>& Events();
 // Whether the program enabled the hosting of controls in dialogs.
 bool ControlContainerEnabled();
 
+// The program's environment holds no variables until a test sets one; the system folder is
+// C:\WINDOWS\system32.
+void SetEnvironmentVariable(const char* name, const std::string& value);
+// The folder of the program's executable, as the program sees it, ending with a backslash.
+// By default one that exists on no machine.
+constexpr const char* kDefaultModuleFolder = "\\Program Files\\Velkan Launcher\\";
+void SetModuleFolder(const std::string& folder);
+// The call-th start of a program since the last Reset (the first is 1) fails with that system
+// error code, as a missing or broken program makes it fail: it shows in Events as
+// "failed start: <command line>" and not in ProcessStarts.
+void FailStart(int call, DWORD error);
+
+// The system's message text for an error or result code, exactly as FormatMessage gives it
+// (line end and inserts such as "%1" included). The simulated system has no text for any code
+// until a test gives one.
+void SetSystemMessage(DWORD code, const std::string& text);
+
 // The next creation of an XML document object fails with this result.
 void FailNextCreateInstance(HRESULT hr);
 
@@ -52,11 +69,23 @@ enum class ReplaceStep { Create, Write, Flush, Close, Rename };
 // step, as a full disk or a file held by another program would make it fail; Write fails
 // with half of the bytes written. Every other replacement succeeds as usual.
 void FailReplace(int call, ReplaceStep step);
+// Another program holds the file at this path of the host's file system open without sharing
+// it, for the next `tries` attempts to put a new file in its place, or for good. Each attempt
+// that finds it held shows in Events as "replace held: <path as the program gave it>"; the
+// simulated system does not wait between attempts.
+constexpr int kHeldForGood = -1;
+void HoldFile(const std::string& path, int tries);
+// The user has no rights to this file or folder of the host's file system, whatever its mode
+// says (so that a test means the same as root): the file does not load, and no file can be
+// made in the folder.
+void DenyAccess(const std::string& path);
 
 // What the user does while a dialog runs: one script per DoModal, taken in order. A dialog
 // whose script returns without having ended it is closed by the user with the close box.
 using UserScript = std::function<void(CDialog&)>;
 void QueueUser(UserScript script);
+// Runs the dialog modally while the user does what the script says; the dialog's result.
+INT_PTR RunModal(CDialog& dialog, UserScript user);
 
 // The user's hands. Each acts only as a user could: on a dialog that is open, and on a control
 // that is visible and enabled. The window system's own keyboard and owner handling (Tab, Enter,

@@ -1,5 +1,7 @@
 #include "framework/headless/Machine.h"
 
+#include "framework/headless/Window.h"
+
 namespace headless {
 
 detail::Machine& detail::TheMachine() {
@@ -31,6 +33,10 @@ bool ControlContainerEnabled() {
     return detail::TheMachine().controlContainerEnabled;
 }
 
+void SetSystemMessage(DWORD code, const std::string& text) {
+    detail::TheMachine().systemMessages[code] = text;
+}
+
 void FailNextCreateInstance(HRESULT hr) {
     detail::TheMachine().createInstanceFailure = hr;
 }
@@ -39,8 +45,25 @@ void FailReplace(int call, ReplaceStep step) {
     detail::TheMachine().replaceFailure = detail::Machine::ReplaceFailure{call, step};
 }
 
+void DenyAccess(const std::string& path) {
+    detail::TheMachine().deniedPaths.insert(path);
+}
+
+bool detail::IsAccessDenied(const std::string& path) {
+    return TheMachine().deniedPaths.count(path) != 0;
+}
+
+void HoldFile(const std::string& path, int tries) {
+    detail::TheMachine().heldFiles[path] = tries;
+}
+
 void QueueUser(UserScript script) {
     detail::TheMachine().userScripts.push_back(std::move(script));
+}
+
+INT_PTR RunModal(CDialog& dialog, UserScript user) {
+    QueueUser(std::move(user));
+    return dialog.DoModal();
 }
 
 std::vector<IconDraw> IconDraws() {
@@ -52,3 +75,15 @@ PaintCount Paints() {
 }
 
 } // namespace headless
+
+int headless::detail::ShowMessageBox(HWND owner, const char* text, const char* caption, UINT type) {
+    Machine& machine = TheMachine();
+    machine.messageBoxes.push_back({owner, text, caption, type});
+    machine.events.push_back(std::string("box: ") + text);
+    return IDOK;
+}
+
+HWND headless::detail::ActiveWindow() {
+    const auto& open = OpenDialogWindows();
+    return open.empty() ? nullptr : open.back();
+}

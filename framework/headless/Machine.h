@@ -4,7 +4,9 @@
 #include "framework/headless/RegistryStore.h"
 
 #include <deque>
+#include <map>
 #include <optional>
+#include <set>
 
 namespace headless::detail {
 
@@ -18,6 +20,15 @@ struct Machine {
     std::vector<IconDraw> iconDraws;
     PaintCount paints{0, 0};
     bool controlContainerEnabled = false;
+    std::map<std::string, std::string> environment;
+    std::map<DWORD, std::string> systemMessages;
+    std::string moduleFolder = kDefaultModuleFolder;
+    struct StartFailure {
+        int call;
+        DWORD error;
+    };
+    std::optional<StartFailure> startFailure;
+    int startCalls = 0;
     std::deque<UserScript> userScripts;
     std::optional<HRESULT> createInstanceFailure;
     struct ReplaceFailure {
@@ -26,9 +37,14 @@ struct Machine {
     };
     std::optional<ReplaceFailure> replaceFailure;
     int replaceCalls = 0;
+    std::map<std::string, int> heldFiles; // by path, the attempts left to refuse
+    std::set<std::string> deniedPaths;
 };
 
 Machine& TheMachine();
+
+// Whether a test has denied the user every right to this path of the host's file system.
+bool IsAccessDenied(const std::string& path);
 
 // Shows a box as the system would and records it; the user answers it with IDOK.
 int ShowMessageBox(HWND owner, const char* text, const char* caption, UINT type);

@@ -25,7 +25,8 @@ bool FailsAt(ReplaceStep step) {
 class TemporaryFile {
 public:
     explicit TemporaryFile(const std::string& target) {
-        if (FailsAt(ReplaceStep::Create)) {
+        const std::string folder = target.substr(0, target.find_last_of('/'));
+        if (FailsAt(ReplaceStep::Create) || headless::detail::IsAccessDenied(folder)) {
             return;
         }
         std::vector<char> name(target.begin(), target.end());
@@ -90,6 +91,19 @@ private:
     std::string m_path;
 };
 
+// Whether another program holds the target for this attempt to replace it.
+bool IsHeld(const std::string& target) {
+    auto& held = headless::detail::TheMachine().heldFiles;
+    const auto found = held.find(target);
+    if (found == held.end() || found->second == 0) {
+        return false;
+    }
+    if (found->second != headless::kHeldForGood) {
+        --found->second;
+    }
+    return true;
+}
+
 // The mode a new file gets from the process.
 mode_t NewFileMode() {
     const mode_t mask = umask(0);
@@ -113,7 +127,16 @@ BOOL AfxReplaceFile(const CString& path, const std::string& bytes) {
     }
     TemporaryFile temporary(target);
     if (!temporary.IsOpen() || !temporary.Write(bytes, mode) || !temporary.Flush() ||
-        !temporary.Close() || !temporary.Commit(target)) {
+        !temporary.Close()) {
+        return FALSE;
+    }
+    for (int attempt = 1; IsHeld(target); ++attempt) {
+        headless::detail::TheMachine().events.push_back("replace held: " + path.Bytes());
+        if (attempt == AFX_REPLACE_ATTEMPTS) {
+            return FALSE;
+        }
+    }
+    if (!temporary.Commit(target)) {
         return FALSE;
     }
     headless::detail::TheMachine().events.push_back("replace: " + path.Bytes());

@@ -14,18 +14,6 @@ constexpr char32_t kHighControls[32] = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-char ToAnsi(char32_t ch) {
-    if (ch < 0x80 || (ch >= 0xA0 && ch <= 0xFF)) {
-        return static_cast<char>(ch);
-    }
-    for (int i = 0; i < 32; ++i) {
-        if (kHighControls[i] == ch) {
-            return static_cast<char>(0x80 + i);
-        }
-    }
-    return '?';
-}
-
 void AppendUtf8(std::string& text, char32_t ch) {
     if (ch < 0x80) {
         text += static_cast<char>(ch);
@@ -41,10 +29,25 @@ void AppendUtf8(std::string& text, char32_t ch) {
 
 } // namespace
 
+bool AppendAnsi(char32_t ch, std::string& ansi) {
+    if (ch < 0x80 || (ch >= 0xA0 && ch <= 0xFF)) {
+        ansi += static_cast<char>(ch);
+        return true;
+    }
+    for (int i = 0; i < 32; ++i) {
+        if (kHighControls[i] == ch) {
+            ansi += static_cast<char>(0x80 + i);
+            return true;
+        }
+    }
+    ansi += '?';
+    return false;
+}
+
 std::string Utf8ToAnsi(const std::string& utf8) {
     std::string ansi;
     for (std::size_t pos = 0; pos < utf8.size();) {
-        ansi += ToAnsi(AfxDecodeUtf8(utf8, pos));
+        AppendAnsi(AfxDecodeUtf8(utf8, pos), ansi);
     }
     return ansi;
 }

@@ -8,6 +8,10 @@ namespace headless::detail {
 // every character that the code page cannot hold.
 std::string Utf8ToAnsi(const std::string& utf8);
 
+// Appends one character in Windows-1252 and tells whether the code page holds it; '?' stands
+// for one that it does not.
+bool AppendAnsi(char32_t ch, std::string& ansi);
+
 // Windows-1252 bytes as UTF-8. The five bytes that the code page leaves unassigned stand
 // for the control characters of the same numbers, as on the system.
 std::string AnsiToUtf8(const std::string& ansi);

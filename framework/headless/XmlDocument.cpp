@@ -31,7 +31,20 @@ BOOL CXmlDocument::Load(const CString& path) {
     if (!m_impl) {
         throw CComError(E_POINTER_RESULT);
     }
-    m_impl->document = headless::detail::ParseXmlFile(headless::detail::ToPosixPath(path.Bytes()));
+    const std::string file = headless::detail::ToPosixPath(path.Bytes());
+    if (headless::detail::IsAccessDenied(file)) {
+        m_impl->document.reset();
+        return FALSE;
+    }
+    m_impl->document = headless::detail::ParseXmlFile(file);
+    return m_impl->document ? TRUE : FALSE;
+}
+
+BOOL CXmlDocument::LoadXml(const std::string& bytes) {
+    if (!m_impl) {
+        throw CComError(E_POINTER_RESULT);
+    }
+    m_impl->document = headless::detail::ParseXmlBytes(bytes);
     return m_impl->document ? TRUE : FALSE;
 }
 

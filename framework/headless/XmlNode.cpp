@@ -1,6 +1,8 @@
 #include "framework/XmlDocument.h"
 
+#include "framework/AnsiMarkup.h"
 #include "framework/ComError.h"
+#include "framework/Utf8.h"
 #include "framework/headless/SilentXmlErrors.h"
 #include "framework/headless/TextEncoding.h"
 #include "framework/headless/XmlImpl.h"
@@ -98,7 +100,7 @@ CString CXmlNode::Text() const {
     return Ansi(Trimmed(content.Get()));
 }
 
-CString CXmlNode::Xml() const {
+CString CXmlNode::Xml(BOOL* pbWhole) const {
     if (!m_impl) {
         throw CComError(E_POINTER_RESULT);
     }
@@ -113,5 +115,14 @@ CString CXmlNode::Xml() const {
     xmlNodeDumpOutput(buffer.get(), m_impl->document.get(), m_impl->node, 0, 0, "UTF-8");
     xmlOutputBufferFlush(buffer.get());
     const auto* bytes = reinterpret_cast<const char*>(xmlOutputBufferGetContent(buffer.get()));
-    return Ansi(std::string(bytes, xmlOutputBufferGetSize(buffer.get())));
+    const std::string utf8(bytes, xmlOutputBufferGetSize(buffer.get()));
+    std::u32string characters;
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        characters += AfxDecodeUtf8(utf8, pos);
+    }
+    CAnsiMarkup markup = AfxMarkupToAnsi(characters, headless::detail::AppendAnsi);
+    if (pbWhole != nullptr) {
+        *pbWhole = markup.whole ? TRUE : FALSE;
+    }
+    return CString(std::move(markup.bytes));
 }

@@ -75,14 +75,18 @@ void DropWhiteSpaceText(xmlNode* root) {
 } // namespace
 
 std::shared_ptr<xmlDoc> ParseXmlFile(const std::string& path) {
-    xmlInitParser();
     std::optional<std::string> bytes = ReadFileBytes(path);
     if (!bytes) {
         return nullptr;
     }
+    return ParseXmlBytes(std::move(*bytes));
+}
+
+std::shared_ptr<xmlDoc> ParseXmlBytes(std::string bytes) {
+    xmlInitParser();
     const char* encoding = nullptr;
-    if (AfxIsAnsiDocument(*bytes)) {
-        bytes = AnsiToUtf8(*bytes);
+    if (AfxIsAnsiDocument(bytes)) {
+        bytes = AnsiToUtf8(bytes);
         encoding = "UTF-8";
     }
     const SilentXmlErrors silence;
@@ -92,12 +96,17 @@ std::shared_ptr<xmlDoc> ParseXmlFile(const std::string& path) {
     }
     parser->sax->internalSubset = RefuseDoctype;
     xmlDoc* document =
-        xmlCtxtReadMemory(parser.get(), bytes->data(), static_cast<int>(bytes->size()), nullptr,
+        xmlCtxtReadMemory(parser.get(), bytes.data(), static_cast<int>(bytes.size()), nullptr,
                           encoding, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
     if (document == nullptr) {
         return nullptr;
     }
     std::shared_ptr<xmlDoc> owned(document, xmlFreeDoc);
+    // The engine writes characters beyond ASCII in attribute values as character references
+    // when a document names no encoding; the system's document object gives the characters.
+    if (document->encoding == nullptr) {
+        document->encoding = xmlStrdup(reinterpret_cast<const xmlChar*>("UTF-8"));
+    }
     DropWhiteSpaceText(reinterpret_cast<xmlNode*>(document));
     return owned;
 }

@@ -13,5 +13,7 @@ namespace headless::detail {
 // white space only dropped. Null when the file cannot be read or is not well-formed;
 // nothing is reported.
 std::shared_ptr<xmlDoc> ParseXmlFile(const std::string& path);
+// The same for a file that holds exactly these bytes.
+std::shared_ptr<xmlDoc> ParseXmlBytes(std::string bytes);
 
 } // namespace headless::detail

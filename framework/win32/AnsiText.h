@@ -2,6 +2,7 @@
 
 #include "framework/win32/Win32.h"
 
+#include "framework/AnsiMarkup.h"
 #include "framework/CString.h"
 #include "framework/win32/Ownership.h"
 
@@ -13,3 +14,6 @@
 CBstr AfxAnsiToBstr(const char* bytes, int length);
 // A BSTR in the ANSI code page; a null BSTR gives an empty text.
 CString AfxBstrToAnsi(BSTR text);
+// Markup given as a BSTR in the ANSI code page, with character references where the code
+// page cannot hold a character and XML allows one (see AfxMarkupToAnsi).
+CAnsiMarkup AfxBstrMarkupToAnsi(BSTR markup);

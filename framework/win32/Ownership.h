@@ -2,6 +2,8 @@
 
 #include "framework/win32/Win32.h"
 
+#include <algorithm>
+#include <string>
 #include <type_traits>
 #include <utility>
 
@@ -109,6 +111,18 @@ public:
         value.bstrVal = text.release();
         return CVariant(value);
     }
+    // An array of these bytes; null when it cannot be allocated.
+    static CVariant FromBytes(const std::string& bytes) {
+        VARIANT value;
+        VariantInit(&value);
+        SAFEARRAY* array = ::SafeArrayCreateVector(VT_UI1, 0, static_cast<ULONG>(bytes.size()));
+        if (array != nullptr) {
+            std::copy(bytes.begin(), bytes.end(), static_cast<char*>(array->pvData));
+            value.vt = VT_ARRAY | VT_UI1;
+            value.parray = array;
+        }
+        return CVariant(value);
+    }
     static CVariant FromBool(VARIANT_BOOL flag) {
         VARIANT value;
         VariantInit(&value);
@@ -119,6 +133,7 @@ public:
 
     // A shallow copy for calls that take a VARIANT by value and do not keep it.
     const VARIANT& get() const { return m_value; }
+    bool IsEmpty() const { return m_value.vt == VT_EMPTY; }
 
 private:
     explicit CVariant(const VARIANT& value) : m_value(value) {}

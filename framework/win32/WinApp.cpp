@@ -33,7 +33,9 @@ HRESULT AfxCoInitialize() {
     return ::CoInitialize(nullptr);
 }
 
-CString AfxGetModuleBaseName() {
+namespace {
+
+std::string ModuleFileName() {
     std::string path(MAX_PATH, '\0');
     DWORD length = 0;
     // A path that fills the buffer may have been cut short: try again with a larger one.
@@ -42,7 +44,13 @@ CString AfxGetModuleBaseName() {
         path.resize(path.size() * 2);
     }
     path.resize(length);
+    return path;
+}
 
+} // namespace
+
+CString AfxGetModuleBaseName() {
+    const std::string path = ModuleFileName();
     const std::size_t folderEnd = path.find_last_of("\\/");
     std::string name = folderEnd == std::string::npos ? path : path.substr(folderEnd + 1);
     const std::size_t extension = name.rfind('.');
@@ -50,4 +58,15 @@ CString AfxGetModuleBaseName() {
         name.resize(extension);
     }
     return CString(std::move(name));
+}
+
+CString AfxGetModuleFolder() {
+    std::string path = ModuleFileName();
+    const std::size_t folderEnd = path.find_last_of("\\/");
+    if (folderEnd == std::string::npos) {
+        return CString();
+    }
+    path.resize(folderEnd + 1);
+    path.back() = '\\';
+    return CString(std::move(path));
 }

@@ -1,6 +1,7 @@
 #include "framework/win32/Win32.h"
 
 #include "framework/ComError.h"
+#include "framework/Utf8.h"
 #include "framework/win32/AnsiDocument.h"
 #include "framework/win32/AnsiText.h"
 #include "framework/win32/XmlImpl.h"
@@ -68,6 +69,22 @@ bool HasDocumentType(IXMLDOMDocument* document) {
     return static_cast<bool>(type);
 }
 
+// The end of a load: FALSE when the document did not load or carries a DTD.
+BOOL FinishLoad(IXMLDOMDocument* document, VARIANT_BOOL loaded) {
+    if (loaded != VARIANT_TRUE) {
+        return FALSE;
+    }
+    // Not every engine honours ProhibitDTD (Wine's takes it and reads the DTD all the same):
+    // a document with a DTD is refused here too, leaving the object as empty as any failed
+    // load does.
+    if (HasDocumentType(document)) {
+        const CBstr nothing(::SysAllocStringLen(nullptr, 0));
+        document->loadXML(nothing.get(), &loaded);
+        return FALSE;
+    }
+    return TRUE;
+}
+
 } // namespace
 
 CXmlDocument::CXmlDocument() = default;
@@ -104,23 +121,31 @@ BOOL CXmlDocument::Load(const CString& path) {
         const CVariant source = CVariant::FromBstr(AfxAnsiToBstr(path, path.GetLength()));
         AfxCheckResult(m_impl->document->load(source.get(), &loaded));
     }
-    if (loaded != VARIANT_TRUE) {
-        return FALSE;
+    return FinishLoad(m_impl->document.get(), loaded);
+}
+
+BOOL CXmlDocument::LoadXml(const std::string& bytes) {
+    if (!m_impl) {
+        throw CComError(E_POINTER_RESULT);
     }
-    // Not every engine honours ProhibitDTD (Wine's takes it and reads the DTD all the same):
-    // a document with a DTD is refused here too, leaving the object as empty as any failed
-    // load does.
-    if (HasDocumentType(m_impl->document.get())) {
-        const CBstr nothing(::SysAllocStringLen(nullptr, 0));
-        m_impl->document->loadXML(nothing.get(), &loaded);
-        return FALSE;
+    VARIANT_BOOL loaded = VARIANT_FALSE;
+    if (AfxIsAnsiDocument(bytes)) {
+        const CBstr text = AfxAnsiToBstr(bytes.data(), static_cast<int>(bytes.size()));
+        AfxCheckResult(m_impl->document->loadXML(text.get(), &loaded));
+    } else {
+        // An array of bytes is read as a file is, encoding and all.
+        const CVariant source = CVariant::FromBytes(bytes);
+        if (source.IsEmpty()) {
+            throw CComError(E_OUTOFMEMORY_RESULT);
+        }
+        AfxCheckResult(m_impl->document->load(source.get(), &loaded));
     }
-    return TRUE;
+    return FinishLoad(m_impl->document.get(), loaded);
 }
 
 CXmlNode CXmlDocument::DocumentElement() const {
     if (!m_impl) {
-        return CXmlNode();
+        throw CComError(E_POINTER_RESULT);
     }
     CComPointer<IXMLDOMElement> element;
     AfxCheckResult(m_impl->document->get_documentElement(element.put()));

@@ -57,6 +57,18 @@ CString CXmlNode::Text() const {
     return ReadText(m_impl.get(), &IXMLDOMNode::get_text);
 }
 
-CString CXmlNode::Xml() const {
-    return ReadText(m_impl.get(), &IXMLDOMNode::get_xml);
+CString CXmlNode::Xml(BOOL* pbWhole) const {
+    if (pbWhole != nullptr) {
+        *pbWhole = TRUE;
+    }
+    if (m_impl == nullptr) {
+        return CString();
+    }
+    CBstr text;
+    AfxCheckResult(m_impl->node->get_xml(text.put()));
+    CAnsiMarkup markup = AfxBstrMarkupToAnsi(text.get());
+    if (pbWhole != nullptr) {
+        *pbWhole = markup.whole ? TRUE : FALSE;
+    }
+    return CString(std::move(markup.bytes));
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The launcher is one Windows GUI executable that runs on a bare system: it may load system
-# DLLs only, never a compiler's run-time DLL that a player would not have. IMAGE says which
-# build it is: pe32-i386 for the 32-bit program that players get, pe32plus-x86-64 for its twin.
+# DLLs only, never a compiler's run-time DLL that a player would not have; it is small and
+# carries no symbols. IMAGE says which build it is: pe32-i386 for the 32-bit program that
+# players get, pe32plus-x86-64 for its twin.
 # Usage: executable-imports.sh LAUNCHER_EXE OBJDUMP IMAGE
 set -uo pipefail
 exe=$1
@@ -44,6 +45,18 @@ for dll in "${imports[@]}"; do
     *) fail "imports $dll, which is not part of Windows" ;;
     esac
 done
+
+# Players download it: at most 1 MiB, and without symbols, which stay beside the build in a
+# .debug file that the program links to.
+size=$(stat -c %s "$exe")
+echo "size: $size bytes"
+[ "$size" -le 1048576 ] || fail "$size bytes, more than 1 MiB (1048576 bytes)"
+flags=$("$objdump" -f "$exe" | sed -n '/^architecture:/{n;p}')
+case " ${flags//,/ } " in
+*" HAS_SYMS "*) fail "not stripped: it carries a symbol table ($flags)" ;;
+esac
+grep -Eq '^[[:space:]]*[0-9]+[[:space:]]+\.gnu_debuglink[[:space:]]' <("$objdump" -h "$exe") ||
+    fail "no link to its symbols (.gnu_debuglink)"
 
 [ "$failures" -eq 0 ] || exit 1
 echo passed

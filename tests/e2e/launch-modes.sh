@@ -5,7 +5,8 @@
 # " -client " and the address as the box holds it), and the launcher ends about three seconds
 # after the press. Enter in the address box or on a choice is a plain start. Quick Join with an
 # empty address box says "Enter an IP Address" and closes without starting the game. A read-only
-# "options.xml" is left as it is while the game still starts.
+# "options.xml" is left as it is while the game still starts. A game folder whose path holds
+# blanks, "(x86)" and "&", as under "Program Files (x86)", runs the batch file and the game alike.
 # Usage: launch-modes.sh LAUNCHER_EXE INSPECT_EXE WORK_DIR GAME_STAND_IN
 set -uo pipefail
 # shellcheck source=SCRIPTDIR/lib.sh
@@ -125,6 +126,7 @@ quick-join-clicked|Ghost Recon|TRUE|click:1010 text:192.0.2.77|click:1007| -clie
 quick-join-prompt|Ghost Recon|TRUE|key:Tab|key:space| -client Enter IP Address to Join|TRUE FALSE TRUE|rewritten
 quick-join-empty-address|Ghost Recon|TRUE|click:1010 key:shift+Tab key:shift+Tab|key:space|<not started>|TRUE FALSE TRUE|rewritten
 read-only-options|Ghost Recon|TRUE||key:space||TRUE FALSE TRUE|read-only
+program-files-x86|Program Files (x86)/Red & Blue (x86)/Ghost Recon|TRUE|click:1010 text:192.0.2.77|click:1007| -client 192.0.2.77|TRUE FALSE TRUE|rewritten
 CASES
 
 e2e_finish

@@ -60,28 +60,25 @@ class DialogTest : public ::testing::Test {
 protected:
     void SetUp() override { headless::Reset(); }
 
-    INT_PTR Run(headless::UserScript user) {
-        headless::QueueUser(std::move(user));
-        return probe.DoModal();
-    }
-
     CProbeDlg probe;
 };
 
 TEST_F(DialogTest, CommandsReachTheirHandlers) {
-    EXPECT_EQ(Run([](CDialog& d) {
-                  headless::Click(d, IDC_START);
-                  headless::Click(d, IDC_QUICK_SERVER); // no handler: nothing happens
-                  EXPECT_EQ(headless::FocusedId(d), IDC_QUICK_SERVER);
-                  headless::Click(d, IDC_QUICK_JOIN);
-                  headless::Click(d, IDC_JOIN_ADDRESS); // takes the focus, no click
-                  headless::Focus(d, IDC_JOIN_ADDRESS); // has it already
-                  headless::Click(d, -1);               // the picture and the frames ignore it
-                  EXPECT_EQ(headless::FocusedId(d), IDC_JOIN_ADDRESS);
-                  EXPECT_FALSE(headless::IsEnded(d));
-                  headless::PressEscape(d);
-              }),
-              IDCANCEL);
+    EXPECT_EQ(
+        headless::RunModal(probe,
+                           [](CDialog& d) {
+                               headless::Click(d, IDC_START);
+                               headless::Click(d, IDC_QUICK_SERVER); // no handler: nothing happens
+                               EXPECT_EQ(headless::FocusedId(d), IDC_QUICK_SERVER);
+                               headless::Click(d, IDC_QUICK_JOIN);
+                               headless::Click(d, IDC_JOIN_ADDRESS); // takes the focus, no click
+                               headless::Focus(d, IDC_JOIN_ADDRESS); // has it already
+                               headless::Click(d, -1); // the picture and the frames ignore it
+                               EXPECT_EQ(headless::FocusedId(d), IDC_JOIN_ADDRESS);
+                               EXPECT_FALSE(headless::IsEnded(d));
+                               headless::PressEscape(d);
+                           }),
+        IDCANCEL);
     EXPECT_EQ(probe.calls, (std::vector<std::string>{"start", "quick join", "address focus"}));
     EXPECT_EQ(probe.GetSafeHwnd(), nullptr);
 }
@@ -132,7 +129,7 @@ TEST_F(DialogTest, DefaultHandsAHandledMessageOnToTheSystem) {
 }
 
 TEST_F(DialogTest, LoadingResetsACheckStateOutOfRange) {
-    Run([this](CDialog& d) {
+    headless::RunModal(probe, [this](CDialog& d) {
         const struct {
             int member;
             int shown;
@@ -155,7 +152,7 @@ TEST_F(DialogTest, AnOpenedDialogThatTheUserLeavesAloneIsClosed) {
 TEST_F(DialogTest, ADialogEndedDuringItsInitialisationNeverMeetsTheUser) {
     probe.endDuringInit = true;
     bool userSawIt = false;
-    EXPECT_EQ(Run([&](CDialog&) { userSawIt = true; }), IDOK);
+    EXPECT_EQ(headless::RunModal(probe, [&](CDialog&) { userSawIt = true; }), IDOK);
     EXPECT_FALSE(userSawIt);
     CProbeDlg next; // the script waits for the next dialog
     EXPECT_EQ(next.DoModal(), IDCANCEL);
@@ -163,13 +160,13 @@ TEST_F(DialogTest, ADialogEndedDuringItsInitialisationNeverMeetsTheUser) {
 }
 
 TEST_F(DialogTest, TheFirstTabStopGetsTheFocusUnlessInitialisationTookIt) {
-    Run([](CDialog& d) { EXPECT_EQ(headless::FocusedId(d), IDC_START); });
+    headless::RunModal(probe, [](CDialog& d) { EXPECT_EQ(headless::FocusedId(d), IDC_START); });
     probe.initResult = FALSE;
-    Run([](CDialog& d) { EXPECT_EQ(headless::FocusedId(d), 0); });
+    headless::RunModal(probe, [](CDialog& d) { EXPECT_EQ(headless::FocusedId(d), 0); });
 }
 
 TEST_F(DialogTest, TheUsersHandsReachOnlyWhatIsShown) {
-    Run([this](CDialog& d) {
+    headless::RunModal(probe, [this](CDialog& d) {
         d.GetDlgItem(IDC_WINDOW_MODE)->ShowWindow(SW_HIDE);
         headless::Focus(d, IDC_DISPLAY_INTRO);
         headless::Type(d, "not in a box"); // the focus is on a check box
@@ -187,7 +184,7 @@ TEST_F(DialogTest, TheUsersHandsReachOnlyWhatIsShown) {
 
 TEST_F(DialogTest, ADialogOpenedFromAnotherRunsAboveIt) {
     INT_PTR aboutResult = 0;
-    Run([&](CDialog& d) {
+    headless::RunModal(probe, [&](CDialog& d) {
         headless::QueueUser([&](CDialog& about) {
             EXPECT_EQ(headless::OpenDialogs(), (std::vector<CDialog*>{&d, &about}));
             headless::Click(about, IDOK);
@@ -203,7 +200,7 @@ TEST_F(DialogTest, ADialogOpenedFromAnotherRunsAboveIt) {
 }
 
 TEST_F(DialogTest, TheWindowsOwnState) {
-    Run([](CDialog& d) {
+    headless::RunModal(probe, [](CDialog& d) {
         CMenu* menu = d.GetSystemMenu(FALSE);
         ASSERT_NE(menu, nullptr);
         EXPECT_EQ(d.GetSystemMenu(FALSE), menu);
@@ -260,7 +257,7 @@ TEST_F(DialogTest, TheWindowsOwnState) {
 }
 
 TEST_F(DialogTest, PaintingIsRecorded) {
-    Run([](CDialog& d) {
+    headless::RunModal(probe, [](CDialog& d) {
         const HICON icon = AfxGetApp()->LoadIcon(IDR_MAINFRAME);
         {
             CPaintDC dc(&d);

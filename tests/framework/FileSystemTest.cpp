@@ -34,6 +34,8 @@ TEST_F(FileSystemTest, ReplacingWritesExactlyTheBytesGiven) {
     EXPECT_TRUE(AfxReplaceFile(WindowsPath("new.xml"), bytes));
     EXPECT_EQ(ReadBytes(folder.Path() / "new.xml"), bytes);
 
+    // A replaced file keeps what the target had, on both backends: its mode here, its
+    // attributes, access rights and creation time on Windows.
     WriteBytes(folder.Path() / "old.xml", std::string(1000, 'o'));
     chmod((folder.Path() / "old.xml").c_str(), 0640);
     EXPECT_TRUE(AfxReplaceFile(WindowsPath("old.xml"), "short\r\n"));

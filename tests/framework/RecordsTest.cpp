@@ -8,7 +8,7 @@ namespace {
 
 TEST(Records, ProcessesSleepsAndBoxesAreKeptInOrder) {
     headless::Reset();
-    EXPECT_TRUE(AfxStartProcess("\"C:\\GR\\run.bat\"", SW_HIDE, "C:\\GR\\"));
+    EXPECT_EQ(AfxStartProcess("\"C:\\GR\\run.bat\"", SW_HIDE, "C:\\GR\\"), 0u);
     AfxSleep(3000);
     EXPECT_EQ(AfxMessageBox("Careful"), IDOK);
     EXPECT_EQ(AfxCoInitialize(), 0);

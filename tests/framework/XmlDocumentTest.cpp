@@ -4,6 +4,8 @@
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 #include <sys/inotify.h>
 #include <unistd.h>
 
@@ -135,6 +137,60 @@ TEST_F(XmlDocumentTest, DocumentsThatDoNotLoad) {
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), ""); // failures are not reported
 }
 
+TEST_F(XmlDocumentTest, MarkupKeepsWhatTheCodePageLacksWhereAReferenceCanStand) {
+    const struct {
+        const char* name;
+        std::string document; // UTF-8
+        std::string xml;      // Windows-1252
+        BOOL whole;
+    } cases[] = {
+        {"held by the code page", "<a k=\"\xC3\xA9\xE2\x82\xAC\">\xC3\xA9</a>",
+         "<a k=\"\xE9\x80\">\xE9</a>", TRUE},
+        {"an attribute value", "<a k=\"x\xCE\xA9y\"/>", "<a k=\"x&#x3A9;y\"/>", TRUE},
+        {"text, beyond the first plane too", "<a>\xCE\xA9\xF0\x9F\x98\x80</a>",
+         "<a>&#x3A9;&#x1F600;</a>", TRUE},
+        {"text of a child", "<a><b>\xCE\xA9</b></a>", "<a><b>&#x3A9;</b></a>", TRUE},
+        {"an attribute name", "<a \xEF\xBB\xBF=\"\" b=\"1\"/>", "<a ?=\"\" b=\"1\"/>", FALSE},
+        {"an element name", "<a><\xCE\xA9/></a>", "<a><?/></a>", FALSE},
+        {"a comment", "<a><!--\xCE\xA9--></a>", "<a><!--?--></a>", FALSE},
+        {"a processing instruction", "<a><?p \xCE\xA9?></a>",
+         "<a><?p ?"
+         "?></a>",
+         FALSE},
+        {"a CDATA section", "<a><![CDATA[\xCE\xA9]]></a>", "<a><![CDATA[?]]></a>", FALSE},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        ASSERT_TRUE(Load(test.document));
+        BOOL whole = !test.whole;
+        EXPECT_EQ(document.DocumentElement().Xml(&whole).Bytes(), test.xml);
+        EXPECT_EQ(whole, test.whole);
+    }
+}
+
+TEST_F(XmlDocumentTest, BytesLoadAsAFileOfThoseBytes) {
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* text; // null: does not load
+    } cases[] = {
+        {"UTF-8", "<a>\xC3\xA9</a>", "\xE9"},
+        {"undeclared and not UTF-8: the code page", "<a>\xE9\x80</a>", "\xE9\x80"},
+        {"declared", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a>\xE9</a>", "\xE9"},
+        {"not well-formed", "<a><b></a>", nullptr},
+        {"a DOCTYPE", "<!DOCTYPE a><a/>", nullptr},
+        {"a control character", "<a>\x01</a>", nullptr},
+        {"empty", "", nullptr},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        EXPECT_EQ(document.LoadXml(test.bytes), test.text != nullptr ? TRUE : FALSE);
+        if (test.text != nullptr) {
+            EXPECT_EQ(document.DocumentElement().Text(), test.text);
+        }
+    }
+}
+
 // Watches a file for any opening while it lives.
 class OpenWatch {
 public:
@@ -196,11 +252,16 @@ TEST(XmlDocument, CreationFailsOnceWhenAFailureIsInjected) {
     CXmlDocument document;
     EXPECT_EQ(document.CreateInstance(), notRegistered);
     EXPECT_FALSE(document);
-    try {
-        document.Load("doc.xml");
-        FAIL() << "no error raised";
-    } catch (const CComError& error) {
-        EXPECT_EQ(error.Error(), E_POINTER_RESULT);
+    // Without a document object every use of it raises E_POINTER.
+    const std::function<void()> uses[] = {[&] { document.Load("doc.xml"); },
+                                          [&] { document.DocumentElement(); }};
+    for (const auto& use : uses) {
+        try {
+            use();
+            FAIL() << "no error raised";
+        } catch (const CComError& error) {
+            EXPECT_EQ(error.Error(), E_POINTER_RESULT);
+        }
     }
     EXPECT_EQ(document.CreateInstance(), 0);
     EXPECT_TRUE(document);

@@ -1,7 +1,9 @@
 #include "framework/Utf8.h"
 #include "framework/headless/Headless.h"
 #include "launcher/Velkan LauncherDlg.h"
+#include "resource.h"
 #include "settings/OptionsFiles.h"
+#include "tests/support/GameInstallation.h"
 #include "tests/support/SettingsDump.h"
 #include "tests/support/TempFolder.h"
 
@@ -9,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -16,8 +19,10 @@
 
 // One input is one options file: the launcher loads it into a fresh dialog, writes both
 // options files from the table it holds and reads what it wrote; it also loads it after
-// another file, as start-up loads the mod's file after the game's. What must hold for any
-// input is checked after each step; a broken invariant aborts, so the input is kept.
+// another file, as start-up loads the mod's file after the game's. Then the launcher itself
+// starts on an installation that holds the input as either options file and launches, and
+// once more with the input's pieces put into the table whatever they hold. What must hold for
+// any input is checked after each step; a broken invariant aborts, so the input is kept.
 
 namespace {
 
@@ -157,10 +162,12 @@ int Depth(const CXmlNode& root) {
 // markup from a document at that limit can come back one level too deep to be read.
 constexpr int kNearTheDepthLimit = 250;
 
-void CheckGameFile(const CSettingsTable& table, const Settings& settings, int depth) {
+void CheckGameFile(const CLauncherDlg& table, const Settings& settings, int depth) {
     const std::string game = GameOptionsText(table);
     CheckLines(game, 104 + GameValueLineFeeds(table), "game options: 104 lines and CR LF");
-    if (depth >= kNearTheDepthLimit) {
+    // Markup that lost a character where no reference can stand keeps the launch from
+    // rewriting the file, which the launches below check.
+    if (depth >= kNearTheDepthLimit || table.m_bMarkupLost) {
         return;
     }
 
@@ -245,6 +252,82 @@ void CheckReadSecond(const std::string& input, const Loaded& alone, const Settin
     }
 }
 
+// Whether a file of these bytes loads as the next start loads it.
+bool LoadsAgain(const std::string& bytes) {
+    CXmlDocument document;
+    Check(document.CreateInstance() == 0, "the document object is created");
+    return document.LoadXml(bytes) == TRUE;
+}
+
+// What a launch leaves, whatever the table held: each options file as it was or one that the
+// next start reads; the mod's file, when written, in its six lines; no temporary file; the
+// game started.
+void CheckLaunchLeft(const GameInstallation& game, const std::string& gameBefore,
+                     const std::string& modBefore, const CLauncherDlg& dlg) {
+    const std::string gameAfter = ReadBytes(game.GameFolder() / "options.xml");
+    const std::string modAfter = ReadBytes(game.ModFolder() / "vk_options.xml");
+    Check(gameAfter == gameBefore || LoadsAgain(gameAfter),
+          "a launch leaves options.xml as it was or one that loads");
+    Check(modAfter == modBefore || LoadsAgain(modAfter),
+          "a launch leaves vk_options.xml as it was or one that loads");
+    if (modAfter != modBefore) {
+        CheckLines(modAfter, 6 + LineFeeds(dlg.m_strFirstRun.Bytes()),
+                   "the launch's mod options file has its six lines");
+        Check(modAfter == ModOptionsText(dlg), "the launch's mod options file is the table's");
+    }
+    for (const auto& folder : {game.GameFolder(), game.ModFolder()}) {
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            Check(entry.path().filename().string().find(".tmp") == std::string::npos,
+                  "a launch leaves no temporary file");
+        }
+    }
+    Check(headless::ProcessStarts().size() == 2, "the launch starts the batch file and the game");
+}
+
+// Starts the launcher on an installation with these options files; the script may change the
+// table before Start is pressed.
+void Launch(const std::string& gameOptions, const std::string& modOptions,
+            const std::function<void(CLauncherDlg&)>& change) {
+    const GameInstallation game;
+    game.WriteGameOptions(gameOptions);
+    game.WriteModOptions(modOptions);
+    CLauncherDlg dlg;
+    headless::QueueUser([&](CDialog& d) {
+        if (change) {
+            change(dlg);
+        }
+        headless::Click(d, IDC_START);
+    });
+    dlg.DoModal();
+    CheckLaunchLeft(game, gameOptions, modOptions, dlg);
+}
+
+// The input's pieces, split at the unit separator, put into members of every kind.
+void FillTable(CLauncherDlg& dlg, const std::string& input) {
+    CString* const members[] = {&dlg.m_strVideoResolution, &dlg.m_strChatMsg[9],
+                                &dlg.m_strFirstRun,        &dlg.m_strMOTD,
+                                &dlg.m_strIPAddress[11],   &dlg.m_strPlayerName};
+    std::size_t member = 0;
+    std::size_t begin = 0;
+    while (member < std::size(members)) {
+        const std::size_t end = input.find('\x1F', begin);
+        *members[member++] = CString(input.substr(begin, end - begin));
+        if (end == std::string::npos) {
+            break;
+        }
+        begin = end + 1;
+    }
+}
+
+const std::string kModFile =
+    "<VKOptionsFile><FirstRun>TRUE</FirstRun><WindowMode>TRUE</WindowMode></VKOptionsFile>";
+
+void CheckLaunches(const std::string& input) {
+    Launch(input, kModFile, nullptr);
+    Launch(kFirstFile, input, nullptr);
+    Launch(kFirstFile, kModFile, [&](CLauncherDlg& dlg) { FillTable(dlg, input); });
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -262,5 +345,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckGameFile(loaded.dlg, settings, loaded.read ? Depth(loaded.dlg.m_pXMLRoot) : 0);
     CheckModFile(loaded.dlg, settings);
     CheckReadSecond(input, loaded, settings);
+    CheckLaunches(input);
     return 0;
 }

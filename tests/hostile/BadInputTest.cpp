@@ -215,7 +215,7 @@ struct RegistryCase {
     // The bytes of the registry value, made from the temporary folder's path.
     std::function<std::string(const std::string& root)> value;
     DWORD type;
-    bool launches; // otherwise nothing is found: two load failures and the expansions' stop
+    bool launches; // otherwise nothing is found: two load failures and the missing game's stop
 };
 
 constexpr DWORD kRegSz = 1;
@@ -265,17 +265,19 @@ TEST(HostileInput, RegisteredPathsAreUsedOrFindNothing) {
 
         const auto& starts = headless::ProcessStarts();
         launched += GameStarted() ? 1 : 0;
+        // A text too long for the launcher's buffer leaves it at the root of the drive.
+        const std::string text = registered.substr(0, registered.find('\0'));
+        const std::string gamePath = (text.size() < 255 ? text : std::string()) + "\\";
         if (test.launches) {
             EXPECT_EQ(BoxTexts(), std::vector<std::string>{});
             ASSERT_EQ(starts.size(), 2u);
-            const std::string gamePath = registered.substr(0, registered.find('\0')) + "\\";
             EXPECT_EQ(starts[1].commandLine, "\"" + gamePath + "ghostrecon.exe\"");
             EXPECT_EQ(starts[1].workingFolder, gamePath);
             EXPECT_TRUE(IsWholeGameOptions(ReadBytes(folder / "options.xml")));
             EXPECT_TRUE(IsWholeModOptions(ReadBytes(folder / "Mods/Velkan/vk_options.xml")));
         } else {
             EXPECT_EQ(BoxTexts(),
-                      (std::vector<std::string>{kFailedLoad, kFailedLoad, kExpansionsMissing}));
+                      (std::vector<std::string>{kFailedLoad, kFailedLoad, GameNotFound(gamePath)}));
             EXPECT_TRUE(starts.empty());
             if (!test.folder.empty()) {
                 EXPECT_EQ(FilesIn(folder), before);
@@ -301,10 +303,6 @@ void ReadOnly(const std::filesystem::path& path) {
     chmod(path.c_str(), S_ISDIR(Status(path).st_mode) ? 0555 : 0444);
 }
 
-bool Writable(const std::filesystem::path& folder) {
-    return access(folder.c_str(), W_OK) == 0;
-}
-
 TEST(HostileInput, FilesAndFoldersInTheWayAreLeftWhole) {
     const auto noFailure = [](const GameInstallation&) { return 0; };
     const auto oneFailure = [](const GameInstallation&) { return 1; };
@@ -323,15 +321,11 @@ TEST(HostileInput, FilesAndFoldersInTheWayAreLeftWhole) {
              ReadOnly(game.GameFolder() / "modsset.txt");
          },
          fixed({"vk_unlockedheroes.xml", "modsset.txt"}), noFailure},
-        {"an options file that nobody may read",
+        {"an options file that the user may not read",
          [](const GameInstallation& game) {
-             chmod((game.GameFolder() / "options.xml").c_str(), 0);
+             headless::DenyAccess((game.GameFolder() / "options.xml").string());
          },
-         fixed({"options.xml"}),
-         [](const GameInstallation& game) {
-             // Only a user without the right to read it fails to load it.
-             return access((game.GameFolder() / "options.xml").c_str(), R_OK) == 0 ? 0 : 1;
-         }},
+         fixed({"options.xml"}), oneFailure},
         {"a folder in the place of options.xml",
          [](const GameInstallation& game) {
              std::filesystem::remove(game.GameFolder() / "options.xml");
@@ -350,23 +344,13 @@ TEST(HostileInput, FilesAndFoldersInTheWayAreLeftWhole) {
              std::filesystem::create_directory(game.GameFolder() / "modsset.txt");
          },
          fixed({"modsset.txt"}), noFailure},
-        // The read-only attribute of a folder does not stop the system from writing in it; only
-        // a user without the right to write there keeps its files as they were.
-        {"a read-only game folder",
-         [](const GameInstallation& game) { ReadOnly(game.GameFolder()); },
-         [](const GameInstallation& game) {
-             return Writable(game.GameFolder())
-                        ? std::set<std::string>{}
-                        : std::set<std::string>{"vk_unlockedheroes.xml", "options.xml",
-                                                "modsset.txt"};
-         },
-         noFailure},
-        {"a read-only mod folder", [](const GameInstallation& game) { ReadOnly(game.ModFolder()); },
-         [](const GameInstallation& game) {
-             return Writable(game.ModFolder()) ? std::set<std::string>{}
-                                               : std::set<std::string>{"vk_options.xml"};
-         },
-         noFailure},
+        // A user without the right to write in a folder keeps its files as they were.
+        {"a game folder that the user may not write in",
+         [](const GameInstallation& game) { headless::DenyAccess(game.GameFolder().string()); },
+         fixed({"vk_unlockedheroes.xml", "options.xml", "modsset.txt"}), noFailure},
+        {"a mod folder that the user may not write in",
+         [](const GameInstallation& game) { headless::DenyAccess(game.ModFolder().string()); },
+         fixed({"vk_options.xml"}), noFailure},
         // A missing mod folder: LaunchTest.AMissingModFolderIsSkippedSilently; a missing options
         // file: StartUpTest.MissingFilesAreReportedAndTheWindowStillOpens.
     };

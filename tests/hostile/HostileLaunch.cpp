@@ -5,9 +5,11 @@
 #include "resource.h"
 
 const char* const kFailedLoad = "Document FAILED to load!";
-const char* const kExpansionsMissing =
-    "Velkan requires both Desert Siege and Island Thunder expansions for Ghost Recon\n"
-    "to be installed prior to playing it.  Please install and try again.";
+std::string GameNotFound(const std::string& gameFolder) {
+    return "Ghost Recon was not found. Velkan looked for the game here:\n" + gameFolder +
+           "ghostrecon.exe\n\nPlease install Ghost Recon, or put this launcher into the game "
+           "folder and start it there.";
+}
 const char* const kAppPathsKey =
     "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\GhostRecon.exe";
 const std::string kGameOptions = "<OptionsFile><Gameplay><BloodOn>TRUE</BloodOn></Gameplay>"
@@ -76,6 +78,7 @@ void InstallGame(const std::filesystem::path& folder, const std::string& gameOpt
     std::filesystem::create_directories(folder / "Mods" / "Velkan");
     std::filesystem::create_directories(folder / "Mods" / "MP1");
     std::filesystem::create_directories(folder / "Mods" / "MP2");
+    WriteBytes(folder / "ghostrecon.exe", "");
     WriteBytes(folder / "options.xml", gameOptions);
     WriteBytes(folder / "Mods" / "Velkan" / "vk_options.xml", modOptions);
 }
@@ -123,8 +126,32 @@ void PrepareFiles(const GameInstallation& game) {
 }
 
 Files FilesAfterAPlainLaunch() {
-    const GameInstallation game;
-    PrepareFiles(game);
-    LaunchAndStart();
-    return FilesOf(game);
+    // kGameOptions with the switches of kModOptionsAfterFirstRun, in the file's 104 lines.
+    const std::string options =
+        ReadBytes(std::filesystem::path(VELKAN_TEST_FIXTURES) / "options-plain-launch.xml");
+    return {{"vk_unlockedheroes.xml", "<UnlockedHeroes>\r\n"
+                                      "\t<Hero>buzz_gordon.atr</Hero>\r\n"
+                                      "\t<Hero>dieter_munz.atr</Hero>\r\n"
+                                      "\t<Hero>guram_osadze.atr</Hero>\r\n"
+                                      "\t<Hero>henry_ramirez.atr</Hero>\r\n"
+                                      "\t<Hero>scott_ibrahim.atr</Hero>\r\n"
+                                      "\t<Hero>nigel_tunney.atr</Hero>\r\n"
+                                      "\t<Hero>jack_stone.atr</Hero>\r\n"
+                                      "\t<Hero>klaus_henkel.atr</Hero>\r\n"
+                                      "\t<Hero>lindy_cohen.atr</Hero>\r\n"
+                                      "\t<Hero>astra_galinksy.atr</Hero>\r\n"
+                                      "\t<Hero>susan_grey.atr</Hero>\r\n"
+                                      "\t<Hero>will_jacobs.atr</Hero>\r\n"
+                                      "</UnlockedHeroes>\r\n"},
+            {"options.xml", options},
+            {"vk_options.xml", "<VKOptionsFile>\r\n"
+                               "\t<FirstRun>FALSE</FirstRun>\r\n"
+                               "\t<DoIntro>FALSE</DoIntro>\r\n"
+                               "\t<WindowMode>FALSE</WindowMode>\r\n"
+                               "\t<ShowFPSRate>FALSE</ShowFPSRate>\r\n"
+                               "</VKOptionsFile>\r\n"},
+            {"modsset.txt", "// MODS SETTINGS - LIST OF MODS ACTIVE ON THIS SYSTEM\r\n"
+                            "\"\\mods\\mp1\"\r\n"
+                            "\"\\mods\\mp2\"\r\n"
+                            "\"\\mods\\velkan\"\r\n"}};
 }

@@ -11,7 +11,8 @@
 // What the hostile input tests share: a launch as the player makes it, and what it leaves.
 
 extern const char* const kFailedLoad;
-extern const char* const kExpansionsMissing;
+// The stop message of a game folder without the game's program.
+std::string GameNotFound(const std::string& gameFolder);
 extern const char* const kAppPathsKey;
 extern const std::string kGameOptions;
 extern const std::string kModOptionsAfterFirstRun;
@@ -30,8 +31,8 @@ std::vector<std::string> TemporaryFiles(const GameInstallation& game);
 bool IsWholeGameOptions(const std::string& bytes);
 bool IsWholeModOptions(const std::string& bytes);
 
-// The game folder, its Mods folder with both expansions and the mod's folder, with both options
-// files in place.
+// The game folder with the game's program, its Mods folder with both expansions and the mod's
+// folder, with both options files in place.
 void InstallGame(const std::filesystem::path& folder, const std::string& gameOptions,
                  const std::string& modOptions);
 // The status of a path; zeroed when there is nothing.
@@ -46,5 +47,5 @@ Files FilesIn(const std::filesystem::path& folder);
 Files FilesOf(const GameInstallation& game);
 // Both options files and earlier versions of the mod's two files in the game folder.
 void PrepareFiles(const GameInstallation& game);
-// The four files as a launch without any trouble leaves them after PrepareFiles.
+// The four files as a launch without any trouble leaves them after PrepareFiles, written out.
 Files FilesAfterAPlainLaunch();

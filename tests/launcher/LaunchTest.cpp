@@ -29,6 +29,11 @@ protected:
     }
 
     std::string Game() const { return game.RegisteredPath() + "\\"; }
+    // The system's command interpreter running the mod's batch file.
+    std::string BatchCommandLine() const {
+        return "\"C:\\WINDOWS\\system32\\cmd.exe\" /d /s /c \"\"" + Game() +
+               "Mods\\Velkan\\mp32wav.bat\"\"";
+    }
 
     // The files of the game folder and the mod folder, by name.
     std::map<std::string, std::string> Files() const {
@@ -41,11 +46,6 @@ protected:
             }
         }
         return files;
-    }
-
-    INT_PTR Run(std::function<void(CDialog&)> user) {
-        headless::QueueUser(std::move(user));
-        return dlg.DoModal();
     }
 
     GameInstallation game;
@@ -73,13 +73,14 @@ TEST_F(LaunchTest, EachButtonWritesTheFilesAndStartsTheGameInItsMode) {
         headless::Reset();
         game.Register();
         game.WriteModOptions(kModOptions);
-        EXPECT_EQ(Run([&](CDialog& d) {
-                      if (test.typed != nullptr) {
-                          headless::Focus(d, IDC_JOIN_ADDRESS);
-                          headless::Type(d, test.typed);
-                      }
-                      headless::Click(d, test.button);
-                  }),
+        EXPECT_EQ(headless::RunModal(dlg,
+                                     [&](CDialog& d) {
+                                         if (test.typed != nullptr) {
+                                             headless::Focus(d, IDC_JOIN_ADDRESS);
+                                             headless::Type(d, test.typed);
+                                         }
+                                         headless::Click(d, test.button);
+                                     }),
                   IDOK);
         const std::vector<std::string> expected = {
             "coinit",
@@ -87,7 +88,7 @@ TEST_F(LaunchTest, EachButtonWritesTheFilesAndStartsTheGameInItsMode) {
             "replace: " + Game() + "options.xml",
             "replace: " + Game() + "Mods\\Velkan\\vk_options.xml",
             "replace: " + Game() + "modsset.txt",
-            "start: \"" + Game() + "Mods\\Velkan\\mp32wav.bat\"",
+            "start: " + BatchCommandLine(),
             "start: \"" + Game() + "ghostrecon.exe\"" + test.gameArguments,
             "sleep: 3000",
         };
@@ -111,14 +112,15 @@ TEST_F(LaunchTest, EachButtonWritesTheFilesAndStartsTheGameInItsMode) {
 }
 
 TEST_F(LaunchTest, QuickJoinWithAnEmptyAddressWritesButStartsNoGame) {
-    EXPECT_EQ(Run([](CDialog& d) {
-                  headless::Focus(d, IDC_JOIN_ADDRESS);
-                  headless::Click(d, IDC_QUICK_JOIN);
-              }),
+    EXPECT_EQ(headless::RunModal(dlg,
+                                 [](CDialog& d) {
+                                     headless::Focus(d, IDC_JOIN_ADDRESS);
+                                     headless::Click(d, IDC_QUICK_JOIN);
+                                 }),
               IDOK);
     const auto& events = headless::Events();
     ASSERT_EQ(events.size(), 8u);
-    EXPECT_EQ(events[5], "start: \"" + Game() + "Mods\\Velkan\\mp32wav.bat\"");
+    EXPECT_EQ(events[5], "start: " + BatchCommandLine());
     EXPECT_EQ(events[6], "box: Enter an IP Address");
     EXPECT_EQ(events[7], "sleep: 3000");
     const auto& box = headless::MessageBoxes().at(0);
@@ -140,35 +142,133 @@ TEST_F(LaunchTest, AMissingExpansionStopsTheLaunchUntilItIsThere) {
         const auto expansion = game.ModsFolder() / test.missing;
         std::filesystem::remove_all(expansion);
         const auto before = Files();
-        EXPECT_EQ(Run([&](CDialog& d) {
-                      headless::Click(d, IDC_START);
-                      EXPECT_FALSE(headless::IsEnded(d));
-                      EXPECT_EQ(Files(), before);
-                      EXPECT_TRUE(headless::ProcessStarts().empty());
-                      ASSERT_EQ(headless::MessageBoxes().size(), 1u);
-                      const auto& box = headless::MessageBoxes()[0];
-                      EXPECT_EQ(box.text, kStopMessage);
-                      EXPECT_EQ(box.caption, "Velkan");
-                      EXPECT_EQ(box.type, static_cast<UINT>(MB_OK | MB_ICONSTOP));
-                      EXPECT_EQ(box.owner, d.GetSafeHwnd());
+        EXPECT_EQ(headless::RunModal(dlg,
+                                     [&](CDialog& d) {
+                                         headless::Click(d, IDC_START);
+                                         EXPECT_FALSE(headless::IsEnded(d));
+                                         EXPECT_EQ(Files(), before);
+                                         EXPECT_TRUE(headless::ProcessStarts().empty());
+                                         ASSERT_EQ(headless::MessageBoxes().size(), 1u);
+                                         const auto& box = headless::MessageBoxes()[0];
+                                         EXPECT_EQ(box.text, kStopMessage);
+                                         EXPECT_EQ(box.caption, "Velkan");
+                                         EXPECT_EQ(box.type,
+                                                   static_cast<UINT>(MB_OK | MB_ICONSTOP));
+                                         EXPECT_EQ(box.owner, d.GetSafeHwnd());
 
-                      if (test.asFile) {
-                          WriteBytes(expansion, "not a folder");
-                      } else {
-                          std::filesystem::create_directory(expansion);
-                      }
-                      headless::Click(d, IDC_QUICK_SERVER);
-                  }),
+                                         if (test.asFile) {
+                                             WriteBytes(expansion, "not a folder");
+                                         } else {
+                                             std::filesystem::create_directory(expansion);
+                                         }
+                                         headless::Click(d, IDC_QUICK_SERVER);
+                                     }),
                   IDOK);
         EXPECT_EQ(headless::ProcessStarts().size(), 2u);
         EXPECT_NE(Files()["modsset.txt"].find("mp2"), std::string::npos);
     }
 }
 
+TEST_F(LaunchTest, AMissingGameStopsTheLaunchBeforeAnythingElse) {
+    // Without an expansion too: the game is looked for first, and only its message shows.
+    std::filesystem::remove(game.GameFolder() / "ghostrecon.exe");
+    std::filesystem::remove_all(game.ModsFolder() / "MP1");
+    const auto before = Files();
+    EXPECT_EQ(headless::RunModal(
+                  dlg,
+                  [&](CDialog& d) {
+                      headless::Click(d, IDC_START);
+                      EXPECT_FALSE(headless::IsEnded(d));
+                      EXPECT_EQ(Files(), before);
+                      EXPECT_TRUE(headless::ProcessStarts().empty());
+                      EXPECT_TRUE(headless::Sleeps().empty());
+                      ASSERT_EQ(headless::MessageBoxes().size(), 1u);
+                      const auto& box = headless::MessageBoxes()[0];
+                      EXPECT_EQ(box.text,
+                                "Ghost Recon was not found. Velkan looked for the game here:\n" +
+                                    Game() +
+                                    "ghostrecon.exe\n\nPlease install Ghost Recon, or put "
+                                    "this launcher into the game folder and start it there.");
+                      EXPECT_EQ(box.caption, "Velkan");
+                      EXPECT_EQ(box.type, static_cast<UINT>(MB_OK | MB_ICONSTOP));
+                      EXPECT_EQ(box.owner, d.GetSafeHwnd());
+
+                      WriteBytes(game.GameFolder() / "ghostrecon.exe", "");
+                      std::filesystem::create_directory(game.ModsFolder() / "MP1");
+                      headless::Click(d, IDC_START);
+                  }),
+              IDOK);
+    EXPECT_EQ(headless::ProcessStarts().size(), 2u);
+    EXPECT_EQ(headless::MessageBoxes().size(), 1u);
+}
+
+TEST_F(LaunchTest, AGameThatFailsToStartIsReportedAndTheWindowStaysOpen) {
+    const struct {
+        const char* name;
+        int button;
+        DWORD error;
+        const char* systemText; // as the system gives it
+        std::string reason;     // as the player reads it
+    } cases[] = {
+        {"start of a file that is no program", IDC_START, 193,
+         "%1 is not a valid Win32 application.\r\n",
+         Game() + "ghostrecon.exe is not a valid Win32 application."},
+        {"quick server refused", IDC_QUICK_SERVER, 5, "Access is denied.\r\n", "Access is denied."},
+        {"quick join, game gone in between", IDC_QUICK_JOIN, 2,
+         "The system cannot find the file specified.\r\n",
+         "The system cannot find the file specified."},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        headless::Reset();
+        game.Register();
+        game.WriteModOptions(kModOptions);
+        headless::SetSystemMessage(test.error, test.systemText);
+        headless::FailStart(2, test.error); // the batch file starts, the game does not
+        EXPECT_EQ(headless::RunModal(
+                      dlg,
+                      [&](CDialog& d) {
+                          headless::Click(d, test.button);
+                          EXPECT_FALSE(headless::IsEnded(d));
+                          EXPECT_TRUE(headless::Sleeps().empty());
+                          ASSERT_EQ(headless::MessageBoxes().size(), 1u);
+                          const auto& box = headless::MessageBoxes()[0];
+                          EXPECT_EQ(box.text, "Ghost Recon could not be started:\n" + Game() +
+                                                  "ghostrecon.exe\n\n" + test.reason);
+                          EXPECT_EQ(box.caption, "Velkan");
+                          EXPECT_EQ(box.type, static_cast<UINT>(MB_OK | MB_ICONSTOP));
+                          EXPECT_EQ(box.owner, d.GetSafeHwnd());
+                          headless::PressEscape(d);
+                      }),
+                  IDCANCEL);
+        // What was written before the start stays written.
+        EXPECT_EQ(Files()["modsset.txt"],
+                  "// MODS SETTINGS - LIST OF MODS ACTIVE ON THIS SYSTEM\r\n"
+                  "\"\\mods\\mp1\"\r\n\"\\mods\\mp2\"\r\n\"\\mods\\velkan\"\r\n");
+        EXPECT_NE(Files()["vk_options.xml"].find("<FirstRun>FALSE</FirstRun>"), std::string::npos);
+        ASSERT_EQ(headless::ProcessStarts().size(), 1u);
+        EXPECT_EQ(headless::ProcessStarts()[0].commandLine, BatchCommandLine());
+    }
+}
+
+TEST_F(LaunchTest, ABatchFileThatFailsToStartDoesNotStopTheGame) {
+    headless::FailStart(1, 2);
+    EXPECT_EQ(headless::RunModal(dlg, [](CDialog& d) { headless::Click(d, IDC_START); }), IDOK);
+    const std::vector<std::string> expected = {
+        "failed start: " + BatchCommandLine(),
+        "start: \"" + Game() + "ghostrecon.exe\"",
+        "sleep: 3000",
+    };
+    const auto& events = headless::Events();
+    ASSERT_GE(events.size(), expected.size());
+    EXPECT_EQ(std::vector<std::string>(events.end() - 3, events.end()), expected);
+    EXPECT_TRUE(headless::MessageBoxes().empty());
+}
+
 TEST_F(LaunchTest, AReadOnlyOptionsFileStaysAsItWasAndTheGameStillStarts) {
     const auto options = game.GameFolder() / "options.xml";
     chmod(options.c_str(), 0444);
-    Run([](CDialog& d) { headless::Click(d, IDC_START); });
+    headless::RunModal(dlg, [](CDialog& d) { headless::Click(d, IDC_START); });
     EXPECT_EQ(ReadBytes(options), kGameOptions);
     EXPECT_EQ(headless::ProcessStarts().size(), 2u);
     EXPECT_NE(Files()["vk_options.xml"].find("<FirstRun>FALSE</FirstRun>"), std::string::npos);
@@ -181,7 +281,7 @@ TEST_F(LaunchTest, AGameOptionsFileThatDidNotLoadIsLeftAlone) {
     const std::string broken = "<OptionsFile><BloodOn>TRUE</Blood";
     game.WriteGameOptions(broken);
     game.WriteModOptions(kModOptionsAfterFirstRun);
-    Run([](CDialog& d) {
+    headless::RunModal(dlg, [](CDialog& d) {
         headless::Click(d, IDC_WINDOW_MODE);
         headless::Click(d, IDC_START);
     });
@@ -192,7 +292,7 @@ TEST_F(LaunchTest, AGameOptionsFileThatDidNotLoadIsLeftAlone) {
 
 TEST_F(LaunchTest, AMissingModFolderIsSkippedSilently) {
     std::filesystem::remove_all(game.ModFolder());
-    Run([](CDialog& d) { headless::Click(d, IDC_START); });
+    headless::RunModal(dlg, [](CDialog& d) { headless::Click(d, IDC_START); });
     EXPECT_FALSE(std::filesystem::exists(game.ModFolder()));
     EXPECT_EQ(headless::ProcessStarts().size(), 2u);
     // Only the missing mod options file's box at start-up: the launch itself says nothing.
@@ -204,7 +304,7 @@ TEST_F(LaunchTest, TheCheckBoxesReachBothOptionsFiles) {
     game.WriteGameOptions(
         ReadBytes(std::filesystem::path(VELKAN_TEST_FIXTURES) / "options-read.xml"));
     game.WriteModOptions(kModOptionsAfterFirstRun);
-    Run([](CDialog& d) {
+    headless::RunModal(dlg, [](CDialog& d) {
         headless::Click(d, IDC_DISPLAY_INTRO); // on from the mod's settings: now off
         headless::Click(d, IDC_WINDOW_MODE);
         headless::Click(d, IDC_SHOW_FRAME_RATE);

@@ -68,6 +68,45 @@ TEST(ReadGamePaths, NothingRegisteredNamesTheRootOfTheDrive) {
     EXPECT_EQ(dlg.m_strGamePath, "\\");
 }
 
+TEST(ReadGamePaths, OnlyWithoutARegisteredPathTheLaunchersOwnFolderHoldingTheGameServes) {
+    TempFolder own;
+    const std::string ownFolder = own.Path().string() + "\\";
+    const struct {
+        const char* name;
+        const char* valueName; // null: no key at all
+        std::string bytes;
+        bool gameBesideLauncher;
+        std::string gamePath; // "<own>" for the launcher's own folder
+    } cases[] = {
+        {"no key", nullptr, "", true, "<own>"},
+        {"no Path value", "Other", std::string("C:\\GR\0", 6), true, "<own>"},
+        {"an empty Path", "Path", std::string("\0", 1), true, "<own>"},
+        {"a Path of no bytes", "Path", "", true, "<own>"},
+        {"no key and no game beside the launcher", nullptr, "", false, "\\"},
+        {"a registered path wins", "Path", std::string("C:\\GR\0", 6), true, "C:\\GR\\"},
+        {"a registered path too long to read still wins", "Path", std::string(300, 'a') + '\0',
+         true, "\\"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        headless::Reset();
+        headless::SetModuleFolder(ownFolder);
+        if (test.valueName != nullptr) {
+            headless::SetRegistryValue(kAppPathsKey, test.valueName, test.bytes, 1);
+        }
+        std::filesystem::remove(own.Path() / "ghostrecon.exe");
+        if (test.gameBesideLauncher) {
+            WriteBytes(own.Path() / "ghostrecon.exe", "");
+        }
+        CLauncherDlg dlg;
+        dlg.ReadGamePaths();
+        const std::string gamePath = test.gamePath == "<own>" ? ownFolder : test.gamePath;
+        EXPECT_EQ(dlg.m_strGamePath, CString(gamePath));
+        EXPECT_EQ(dlg.m_strModsPath, CString(gamePath + "Mods\\"));
+        EXPECT_EQ(dlg.m_strModPath, CString(gamePath + "Mods\\Velkan\\"));
+    }
+}
+
 TEST(StartUp, TheCheckBoxesFollowTheModsSettings) {
     const struct {
         const char* name;

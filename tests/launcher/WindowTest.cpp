@@ -16,18 +16,12 @@ protected:
                              "</VKOptionsFile>");
     }
 
-    // Opens the launcher, lets `user` act on it and gives the dialog's result.
-    INT_PTR Run(std::function<void(CDialog&)> user) {
-        headless::QueueUser(std::move(user));
-        return dlg.DoModal();
-    }
-
     GameInstallation game;
     CLauncherDlg dlg;
 };
 
 TEST_F(WindowTest, EnteringTheAddressBoxEmptiesItAndResetsTheCheckBoxes) {
-    Run([](CDialog& d) {
+    headless::RunModal(dlg, [](CDialog& d) {
         headless::Click(d, IDC_WINDOW_MODE);
         headless::Click(d, IDC_DISPLAY_INTRO);
         EXPECT_EQ(headless::Control(d, IDC_WINDOW_MODE).check, 1);
@@ -51,7 +45,7 @@ TEST_F(WindowTest, TheDataExchangeBindsEachChoiceAndTheAddressToItsControl) {
     } bindings[] = {{&CLauncherDlg::m_bDisplayIntro, IDC_DISPLAY_INTRO},
                     {&CLauncherDlg::m_bWindowMode, IDC_WINDOW_MODE},
                     {&CLauncherDlg::m_bShowFrameRate, IDC_SHOW_FRAME_RATE}};
-    Run([&](CDialog& d) {
+    headless::RunModal(dlg, [&](CDialog& d) {
         for (const auto& binding : bindings) {
             SCOPED_TRACE(binding.id);
             for (const auto& other : bindings) {
@@ -80,7 +74,7 @@ TEST_F(WindowTest, SystemCommandsOfTheAboutItemOpenTheAboutBox) {
     for (const auto& test : cases) {
         SCOPED_TRACE(test.command);
         bool aboutShown = false;
-        Run([&](CDialog& d) {
+        headless::RunModal(dlg, [&](CDialog& d) {
             if (test.about) {
                 headless::QueueUser([&](CDialog& about) {
                     aboutShown = true;
@@ -103,7 +97,7 @@ TEST_F(WindowTest, EveryWayOfClosingCancelsAndWritesNothing) {
         [](CDialog& d) { headless::SysCommand(d, 0xF060); },
     };
     for (const auto& close : closings) {
-        EXPECT_EQ(Run(close), IDCANCEL);
+        EXPECT_EQ(headless::RunModal(dlg, close), IDCANCEL);
     }
     EXPECT_EQ(ReadBytes(game.GameFolder() / "options.xml"), optionsBefore);
     EXPECT_FALSE(std::filesystem::exists(game.GameFolder() / "modsset.txt"));
@@ -119,7 +113,7 @@ TEST_F(WindowTest, MinimisedTheIconIsDrawnCentred) {
         SCOPED_TRACE(std::to_string(test.width) + "x" + std::to_string(test.height));
         headless::Reset();
         game.Register();
-        Run([&](CDialog& d) {
+        headless::RunModal(dlg, [&](CDialog& d) {
             headless::SetIconic(d, true);
             headless::SetClientSize(d, test.width, test.height);
             headless::Paint(d);
@@ -133,7 +127,7 @@ TEST_F(WindowTest, MinimisedTheIconIsDrawnCentred) {
 }
 
 TEST_F(WindowTest, NotMinimisedNothingIsDrawnAndTheDragIconIsTheWindowsIcon) {
-    Run([this](CDialog& d) {
+    headless::RunModal(dlg, [this](CDialog& d) {
         headless::Paint(d);
         EXPECT_TRUE(headless::IconDraws().empty());
         EXPECT_EQ(reinterpret_cast<HICON>(dlg.SendMessage(WM_QUERYDRAGICON)), dlg.m_hIcon);

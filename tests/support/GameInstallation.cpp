@@ -7,6 +7,7 @@ GameInstallation::GameInstallation() {
     std::filesystem::create_directories(ModFolder());
     std::filesystem::create_directories(ModsFolder() / "MP1");
     std::filesystem::create_directories(ModsFolder() / "MP2");
+    WriteBytes(GameFolder() / "ghostrecon.exe", "");
     Register();
 }
 

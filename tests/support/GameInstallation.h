@@ -6,8 +6,9 @@
 #include <string>
 
 // A game installation in a temporary folder whose name has a blank in it, registered as
-// the game's path in the simulated registry: the game folder, its Mods folder with both
-// expansions, and the mod's folder.
+// the game's path in the simulated registry: the game folder with the game's program (an empty
+// file: the simulated system starts anything), its Mods folder with both expansions, and the
+// mod's folder.
 class GameInstallation {
 public:
     // The system's simulated state is reset first, so every installation starts on a fresh machine.

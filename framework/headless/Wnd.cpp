@@ -1,5 +1,7 @@
 #include "framework/Wnd.h"
 
+#include "framework/headless/DialogBuilder.h"
+#include "framework/headless/Machine.h"
 #include "framework/headless/Window.h"
 
 using namespace headless::detail;
@@ -81,4 +83,35 @@ void CWnd::SetCheck(int nCheck) {
     if (m_hWnd != nullptr && IsCheckable(m_hWnd) && nCheck >= 0 && nCheck <= 2) {
         m_hWnd->check = nCheck;
     }
+}
+
+CMenu* CWnd::GetSystemMenu(BOOL bRevert) const {
+    if (m_hWnd == nullptr || !m_hWnd->systemMenu) {
+        return nullptr;
+    }
+    if (bRevert) {
+        m_hWnd->systemMenu->items = headless::detail::DefaultSystemMenu();
+        return nullptr;
+    }
+    if (!m_hWnd->systemMenuObject) {
+        m_hWnd->systemMenuObject = std::make_unique<CMenu>(m_hWnd->systemMenu.get());
+    }
+    return m_hWnd->systemMenuObject.get();
+}
+
+BOOL CMenu::AppendMenu(UINT nFlags, UINT_PTR nIDNewItem, const char* text) {
+    if (m_hMenu == nullptr) {
+        return FALSE;
+    }
+    m_hMenu->items.push_back({nFlags, nIDNewItem, text != nullptr ? text : ""});
+    return TRUE;
+}
+
+int CWnd::MessageBox(const char* text, const char* caption, UINT nType) {
+    return headless::detail::ShowMessageBox(m_hWnd, text, caption != nullptr ? caption : "Error",
+                                            nType);
+}
+
+int AfxGetSystemMetrics(int nIndex) {
+    return nIndex == SM_CXICON || nIndex == SM_CYICON ? 32 : 0;
 }

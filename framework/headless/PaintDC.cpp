@@ -21,7 +21,3 @@ BOOL CPaintDC::DrawIcon(int x, int y, HICON hIcon) {
     headless::detail::TheMachine().iconDraws.push_back({x, y, hIcon});
     return hIcon != nullptr ? TRUE : FALSE;
 }
-
-int AfxGetSystemMetrics(int nIndex) {
-    return nIndex == SM_CXICON || nIndex == SM_CYICON ? 32 : 0;
-}

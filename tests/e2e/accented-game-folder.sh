@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# A game folder whose path holds accented letters of the system's ANSI code page ("Jeux été",
+# "Édition") is found, both options files in it are read, the four files are written and the
+# batch file and the game start as usual. A player name in the code page is kept byte for byte.
+# Usage: accented-game-folder.sh LAUNCHER_EXE INSPECT_EXE WORK_DIR GAME_STAND_IN
+set -uo pipefail
+# shellcheck source=SCRIPTDIR/lib.sh
+source "$(dirname "$0")/lib.sh"
+e2e_start_test "$1" "$2" "$3" "$4"
+fixtures="$(dirname "$0")/fixtures"
+
+# The prefix's ANSI code page, in which the launcher and the stand-in game see every path.
+wine_logged acp e2e_wine reg query 'HKLM\System\CurrentControlSet\Control\Nls\CodePage' /v ACP
+acp=$(grep -Eo 'REG_SZ +[0-9]+' "$E2E_WORK/logs/acp.log" | grep -Eo '[0-9]+$')
+echo "ANSI code page of the prefix: ${acp:-unknown}"
+folder='Jeux été/Ghost Recon Édition'
+player='Hélène'
+if [ -z "$acp" ] || ! iconv -f UTF-8 -t "CP$acp" <<<"$folder $player" >/dev/null 2>&1; then
+    echo "skipped: the prefix's ANSI code page (${acp:-unknown}) lacks the letters of '$folder'"
+    exit "$E2E_SKIPPED"
+fi
+ansi() { iconv -f UTF-8 -t "CP$acp"; }
+
+game="$E2E_WORK/$folder"
+make_game_folder "$game"
+install_stand_ins "$game" || exit 1
+sed "s|<PlayerName>Kovac<|<PlayerName>$player<|" "$fixtures/options.xml" | ansi >"$game/options.xml"
+write_mod_options "$game/Mods/Velkan/vk_options.xml" TRUE TRUE FALSE TRUE
+register_game_folder "$game" || exit 1
+game_path=$(windows_path "$game") || exit 1
+
+if ! open_launcher "$E2E_WORK/launcher.txt"; then
+    fail "the launcher window did not open"
+    e2e_finish
+fi
+screenshot accented-launcher
+focus_window "Velkan Launcher" && press_key Return
+wait_for_exit "$launcher_pid" 30 || fail "the launcher was still running 30 s after the press"
+
+wait_for_file "$game/Mods/Velkan/mp32wav-ran.txt" 10
+printf 'mp32wav.bat ran\r\n' >"$E2E_WORK/mp32wav-ran.expected"
+expect_file "batch file" "$E2E_WORK/mp32wav-ran.expected" "$game/Mods/Velkan/mp32wav-ran.txt"
+wait_for_file "$game/ghostrecon-started.txt" 10
+printf '"%s\\ghostrecon.exe"\r\n%s\r\n' "$game_path" "$game_path" | ansi \
+    >"$E2E_WORK/ghostrecon-started.expected"
+expect_file "game start" "$E2E_WORK/ghostrecon-started.expected" "$game/ghostrecon-started.txt"
+
+# Both options files were read: the game's settings come back, and the mod's choices (intro on,
+# window mode off, frame rate on) reach both files.
+sed "s|<PlayerName>Kovac<|<PlayerName>$player<|" "$fixtures/options.expected.xml" | ansi \
+    >"$E2E_WORK/options.expected"
+expect_file "options.xml" "$E2E_WORK/options.expected" "$game/options.xml"
+write_mod_options "$E2E_WORK/vk_options.expected" FALSE TRUE FALSE TRUE
+expect_file "vk_options.xml" "$E2E_WORK/vk_options.expected" "$game/Mods/Velkan/vk_options.xml"
+expect_file "vk_unlockedheroes.xml" "$fixtures/vk_unlockedheroes.expected.xml" \
+    "$game/vk_unlockedheroes.xml"
+expect_file "modsset.txt" "$fixtures/modsset.expected.txt" "$game/modsset.txt"
+
+e2e_finish

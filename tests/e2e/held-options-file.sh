@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# Another program holds "options.xml" open without sharing it when Start is pressed, as a virus
+# scanner, the game or an editor may. Let go after a moment, the file is written as usual once
+# the launcher has tried again; held for long, it stays whole with no temporary file beside it,
+# and the launch goes on: the other three files are written and the game starts. A hidden
+# "options.xml" that nobody holds is rewritten and stays hidden.
+# Usage: held-options-file.sh LAUNCHER_EXE INSPECT_EXE WORK_DIR GAME_STAND_IN HOLD_FILE_EXE
+set -uo pipefail
+# shellcheck source=SCRIPTDIR/lib.sh
+source "$(dirname "$0")/lib.sh"
+holder=$5
+e2e_start_test "$1" "$2" "$3" "$4"
+fixtures="$(dirname "$0")/fixtures"
+
+# case|milliseconds the file is held, or hidden|what the holder saw when it let go|options.xml
+# afterwards
+while IFS='|' read -r name held seen outcome; do
+    echo "case $name"
+    game="$E2E_WORK/$name/Ghost Recon"
+    make_game_folder "$game"
+    install_stand_ins "$game" || exit 1
+    cp "$fixtures/options.xml" "$game/options.xml"
+    write_mod_options "$game/Mods/Velkan/vk_options.xml" TRUE TRUE FALSE TRUE
+    register_game_folder "$game" || exit 1
+    game_path=$(windows_path "$game") || exit 1
+    record="$E2E_WORK/$name/hold-record.txt"
+    record_path=$(windows_path "$record") || exit 1
+
+    if [ "$held" = hidden ]; then
+        wine_logged "attrib-$name" e2e_wine cmd /c attrib +h "$game_path\\options.xml"
+    fi
+    if ! open_launcher "$E2E_WORK/$name/launcher.txt"; then
+        fail "$name: the launcher window did not open"
+        continue
+    fi
+    focus_window "Velkan Launcher" || fail "$name: no focus"
+    if [ "$held" != hidden ]; then
+        # The file is taken only now, after start-up has read it; Start follows at once.
+        (cd "$E2E_WORK" && e2e_wine "$holder" "$game_path\\options.xml" "$held" "$record_path") \
+            </dev/null >>"$E2E_WORK/logs/hold-file.log" 2>&1 &
+        holder_pid=$!
+        e2e_started_pids+=("$holder_pid")
+        for ((tries = 0; tries < 300; tries++)); do
+            grep -q held "$record" 2>/dev/null && break
+            sleep 0.1
+        done
+        if ! grep -q '^held' "$record" 2>/dev/null; then
+            fail "$name: the file was not held: $(cat "$record" 2>/dev/null)"
+            continue
+        fi
+    fi
+    press_key Return
+
+    wait_for_exit "$launcher_pid" 30 || fail "$name: the launcher was still running 30 s after the press"
+    if [ "$held" = hidden ]; then
+        wine_logged "attrib-$name-after" e2e_wine cmd /c attrib "$game_path\\options.xml"
+        grep -Eq '^[A-Z ]*H[A-Z ]* +[A-Z]:' "$E2E_WORK/logs/attrib-$name-after.log" ||
+            fail "$name: options.xml is no longer hidden: $(cat "$E2E_WORK/logs/attrib-$name-after.log")"
+    else
+        wait_for_exit "$holder_pid" 30 || fail "$name: the holder was still running"
+        printf 'held\r\n%s\r\nreleased\r\n' "$seen" >"$E2E_WORK/$name/hold-record.expected"
+        expect_file "$name: what the holder saw" "$E2E_WORK/$name/hold-record.expected" "$record"
+    fi
+
+    if [ "$outcome" = whole ]; then
+        expect_file "$name: options.xml" "$fixtures/options.xml" "$game/options.xml"
+    else
+        expect_file "$name: options.xml" "$fixtures/options.expected.xml" "$game/options.xml"
+    fi
+    left=$(find "$game" -name '*.tmp~*')
+    [ -z "$left" ] || fail "$name: temporary files left: $left"
+
+    wait_for_file "$game/ghostrecon-started.txt" 10
+    printf '"%s\\ghostrecon.exe"\r\n%s\r\n' "$game_path" "$game_path" \
+        >"$E2E_WORK/$name/ghostrecon-started.expected"
+    expect_file "$name: game start" "$E2E_WORK/$name/ghostrecon-started.expected" \
+        "$game/ghostrecon-started.txt"
+    expect_file "$name: vk_unlockedheroes.xml" "$fixtures/vk_unlockedheroes.expected.xml" \
+        "$game/vk_unlockedheroes.xml"
+    expect_file "$name: modsset.txt" "$fixtures/modsset.expected.txt" "$game/modsset.txt"
+    write_mod_options "$E2E_WORK/$name/vk_options.expected" FALSE TRUE FALSE TRUE
+    expect_file "$name: vk_options.xml" "$E2E_WORK/$name/vk_options.expected" \
+        "$game/Mods/Velkan/vk_options.xml"
+done <<'CASES'
+let-go-soon|600|temporary file beside it|rewritten
+held-for-long|6000|no temporary file beside it|whole
+hidden|hidden||rewritten
+CASES
+
+e2e_finish

@@ -1,0 +1,148 @@
+#!/usr/bin/env bash
+# Where the game is, and what the player is told when it is not there or does not start.
+# - Nothing registered: the launcher, copied into a game folder under "Program Files (x86)" and
+#   started from another folder, finds the game beside itself, reads its options without a
+#   complaint and launches it.
+# - The mod's batch file is run by the command interpreter that ComSpec names, here a stand-in
+#   that records its command line, from a game folder whose path holds blanks, "(x86)" and "&".
+# - The registered game folder lacks "ghostrecon.exe": a stop message captioned "Velkan" names
+#   the path looked for; nothing is written or started and the launcher stays open.
+# - "ghostrecon.exe" is no program: the files are written and the batch file runs, then a stop
+#   message names the path and the system's reason, and the launcher stays open, without a pause.
+# Usage: launch-finds-the-game.sh LAUNCHER_EXE INSPECT_EXE WORK_DIR GAME_STAND_IN
+set -uo pipefail
+# shellcheck source=SCRIPTDIR/lib.sh
+source "$(dirname "$0")/lib.sh"
+e2e_start_test "$@"
+fixtures="$(dirname "$0")/fixtures"
+app_paths='HKLM\SOFTWARE\Microsoft\Windows\CurrentVersion\App Paths\GhostRecon.exe'
+launcher_exe=$E2E_EXE
+printf 'mp32wav.bat ran\r\n' >"$E2E_WORK/mp32wav-ran.expected"
+
+# prepare_game DIR: a game folder with the stand-ins and the options files.
+prepare_game() {
+    make_game_folder "$1" && install_stand_ins "$1" && cp "$fixtures/options.xml" "$1/options.xml"
+}
+
+# expect_stop_message WHAT TEXT: the launcher shows the stop message TEXT (as the probe reports
+# it: backslashes doubled, line feeds as \n), which is confirmed; the launcher is open and
+# enabled again afterwards.
+expect_stop_message() {
+    if wait_for_report "$E2E_WORK/$1-box.txt" '^msgbox ' 30 msgbox "Velkan"; then
+        screenshot "$1-box"
+        expect_equal "$1: stop message" "msgbox caption=\"Velkan\" text=\"$2\" buttons=\"OK\" icon=hand" \
+            "$(cat "$E2E_WORK/$1-box.txt")"
+        focus_window "Velkan" && press_key Return
+    else
+        fail "$1: no stop message"
+    fi
+    wait_for_report "$E2E_WORK/$1-after-box.txt" '^control id=1011 .* visible=1 ' 10 \
+        dialog "Velkan Launcher" || fail "$1: the launcher window is gone after the stop message"
+    if inspect "$E2E_WORK/$1-box-after.txt" msgbox "Velkan"; then
+        fail "$1: the stop message is still open: $(cat "$E2E_WORK/$1-box-after.txt")"
+    fi
+    kill -0 "$launcher_pid" 2>/dev/null || fail "$1: the launcher ended after the stop message"
+    expect_equal "$1: launcher enabled" 1 \
+        "$(field "$(window_block "$E2E_WORK/$1-after-box.txt" 1011 | head -n 1)" enabled)"
+}
+
+echo "case unregistered: the launcher in the game folder"
+game="$E2E_WORK/unregistered/Program Files (x86)/Red & Blue/Ghost Recon"
+prepare_game "$game" || exit 1
+wine_logged reg-delete e2e_wine reg delete "$app_paths" /f
+if wine_logged reg-query e2e_wine reg query "$app_paths" /v Path; then
+    fail "unregistered: the game folder is still registered (see logs/reg-query.log)"
+fi
+game_path=$(windows_path "$game") || exit 1
+cp "$E2E_EXE" "$game/Velkan Launcher.exe"
+E2E_EXE="$game/Velkan Launcher.exe" # started from the work folder, not the game folder
+if open_launcher "$E2E_WORK/unregistered-launcher.txt"; then
+    if inspect "$E2E_WORK/unregistered-box.txt" msgbox "Velkan Launcher"; then
+        fail "unregistered: a message at start-up: $(cat "$E2E_WORK/unregistered-box.txt")"
+    fi
+    focus_window "Velkan Launcher" && press_key Return
+    wait_for_exit "$launcher_pid" 30 ||
+        fail "unregistered: the launcher was still running 30 s after the press"
+    wait_for_file "$game/ghostrecon-started.txt" 10
+    printf '"%s\\ghostrecon.exe"\r\n%s\r\n' "$game_path" "$game_path" \
+        >"$E2E_WORK/unregistered-started.expected"
+    expect_file "unregistered: game start" "$E2E_WORK/unregistered-started.expected" \
+        "$game/ghostrecon-started.txt"
+    wait_for_file "$game/Mods/Velkan/mp32wav-ran.txt" 10
+    expect_file "unregistered: batch file" "$E2E_WORK/mp32wav-ran.expected" \
+        "$game/Mods/Velkan/mp32wav-ran.txt"
+    expect_file "unregistered: modsset.txt" "$fixtures/modsset.expected.txt" "$game/modsset.txt"
+else
+    fail "unregistered: the launcher window did not open"
+fi
+E2E_EXE=$launcher_exe
+
+echo "case the interpreter's command line"
+# A stand-in for the command interpreter, named by ComSpec, records how the launcher starts it:
+# the interpreter, AutoRun off, and the batch file's whole path in two pairs of quotes, in the
+# game folder, whose path holds blanks, "(x86)" and "&".
+game="$E2E_WORK/interpreter/Program Files (x86)/Red & Blue (x86)/Ghost Recon"
+prepare_game "$game" || exit 1
+register_game_folder "$game" || exit 1
+game_path=$(windows_path "$game") || exit 1
+mkdir -p "$E2E_WORK/interpreter/system"
+cp "$E2E_GAME" "$E2E_WORK/interpreter/system/cmd.exe"
+interpreter=$(windows_path "$E2E_WORK/interpreter/system/cmd.exe") || exit 1
+# Wine builds the environment of a program started from outside from the prefix's registry.
+wine_logged comspec-add e2e_wine reg add 'HKCU\Environment' /v ComSpec /t REG_SZ \
+    /d "$interpreter" /f
+open_launcher "$E2E_WORK/interpreter-launcher.txt"
+opened=$?
+wine_logged comspec-delete e2e_wine reg delete 'HKCU\Environment' /v ComSpec /f
+if [ "$opened" -eq 0 ]; then
+    focus_window "Velkan Launcher" && press_key Return
+    wait_for_exit "$launcher_pid" 30 ||
+        fail "interpreter: the launcher was still running 30 s after the press"
+    wait_for_file "$E2E_WORK/interpreter/system/ghostrecon-started.txt" 10
+    printf '"%s" /d /s /c ""%s\\Mods\\Velkan\\mp32wav.bat""\r\n%s\r\n' "$interpreter" \
+        "$game_path" "$game_path" >"$E2E_WORK/interpreter-started.expected"
+    expect_file "interpreter: its command line and working folder" \
+        "$E2E_WORK/interpreter-started.expected" "$E2E_WORK/interpreter/system/ghostrecon-started.txt"
+else
+    fail "interpreter: the launcher window did not open"
+fi
+
+echo "case no game program"
+game="$E2E_WORK/no-game/Ghost Recon"
+prepare_game "$game" || exit 1
+rm "$game/ghostrecon.exe"
+register_game_folder "$game" || exit 1
+game_path=$(windows_path "$game") || exit 1
+keep_folder_state "$game" no-game
+if open_launcher "$E2E_WORK/no-game-launcher.txt"; then
+    focus_window "Velkan Launcher" && press_key Return
+    expect_stop_message no-game "Ghost Recon was not found. Velkan looked for the game here:\\n${game_path//\\/\\\\}\\\\ghostrecon.exe\\n\\nPlease install Ghost Recon, or put this launcher into the game folder and start it there."
+    sleep 1
+    expect_folder_unchanged "$game" no-game
+    close_with_escape || fail "no game: the launcher did not close with Escape"
+else
+    fail "no game: the launcher window did not open"
+fi
+
+echo "case a game program that is no program"
+game="$E2E_WORK/not-a-program/Ghost Recon"
+prepare_game "$game" || exit 1
+printf 'not a program\r\n' >"$game/ghostrecon.exe"
+register_game_folder "$game" || exit 1
+game_path=$(windows_path "$game") || exit 1
+if open_launcher "$E2E_WORK/not-a-program-launcher.txt"; then
+    focus_window "Velkan Launcher" && press_key Return
+    program="${game_path//\\/\\\\}\\\\ghostrecon.exe"
+    # Wine's own text for a program of no known format (error 193), its "%1" filled in.
+    expect_stop_message not-a-program \
+        "Ghost Recon could not be started:\\n$program\\n\\nBad EXE format for $program."
+    expect_file "not a program: modsset.txt" "$fixtures/modsset.expected.txt" "$game/modsset.txt"
+    wait_for_file "$game/Mods/Velkan/mp32wav-ran.txt" 10
+    expect_file "not a program: batch file" "$E2E_WORK/mp32wav-ran.expected" \
+        "$game/Mods/Velkan/mp32wav-ran.txt"
+    close_with_escape || fail "not a program: the launcher did not close with Escape"
+else
+    fail "not a program: the launcher window did not open"
+fi
+
+e2e_finish

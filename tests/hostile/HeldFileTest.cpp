@@ -1,0 +1,80 @@
+#include "framework/ReplaceFile.h"
+#include "framework/headless/Headless.h"
+#include "tests/hostile/HostileLaunch.h"
+
+#include <gtest/gtest.h>
+
+// A file that another program holds open without sharing it (a virus scanner, the game, an
+// editor) is tried again a few times; held for longer, it is left whole and the launch goes on.
+
+namespace {
+
+struct HeldCase {
+    const char* name;
+    int tries; // the attempts that find the file held
+    bool replaced;
+};
+
+const HeldCase kHeldCases[] = {
+    {"let go before the second attempt", 1, true},
+    {"let go before the last attempt", AFX_REPLACE_ATTEMPTS - 1, true},
+    {"held through every attempt", AFX_REPLACE_ATTEMPTS, false},
+    {"held for good", headless::kHeldForGood, false},
+};
+
+std::vector<std::string> Held(const std::string& path, int count) {
+    return std::vector<std::string>(static_cast<std::size_t>(count), "replace held: " + path);
+}
+
+TEST(HeldFile, ReplacingTriesAgainThenLeavesTheTargetWhole) {
+    TempFolder folder;
+    const auto target = folder.Path() / "target.xml";
+    const std::string path = folder.Path().string() + "\\target.xml";
+    for (const auto& test : kHeldCases) {
+        SCOPED_TRACE(test.name);
+        headless::Reset();
+        WriteBytes(target, "before");
+        chmod(target.c_str(), 0640);
+        headless::HoldFile(target.string(), test.tries);
+
+        EXPECT_EQ(AfxReplaceFile(CString(path), "after\r\n"), test.replaced ? TRUE : FALSE);
+
+        std::vector<std::string> events =
+            Held(path, test.replaced ? test.tries : AFX_REPLACE_ATTEMPTS);
+        if (test.replaced) {
+            events.push_back("replace: " + path);
+        }
+        EXPECT_EQ(headless::Events(), events);
+        EXPECT_EQ(FilesIn(folder.Path()),
+                  (Files{{"target.xml", test.replaced ? "after\r\n" : "before"}}));
+        EXPECT_EQ(Status(target).st_mode & 0777, 0640u); // replaced or not, the mode stays
+    }
+}
+
+TEST(HeldFile, ALaunchWritesAFileLetGoSoonAndLeavesOneHeldForLong) {
+    const Files after = FilesAfterAPlainLaunch();
+    for (const auto& test : kHeldCases) {
+        for (const char* name : {"options.xml", "vk_options.xml"}) {
+            SCOPED_TRACE(std::string(name) + ", " + test.name);
+            GameInstallation game;
+            PrepareFiles(game);
+            const Files before = FilesOf(game);
+            const auto folder =
+                std::string(name) == "options.xml" ? game.GameFolder() : game.ModFolder();
+            headless::HoldFile((folder / name).string(), test.tries);
+
+            LaunchAndStart();
+
+            Files expected = after;
+            if (!test.replaced) {
+                expected[name] = before.at(name);
+            }
+            EXPECT_EQ(FilesOf(game), expected);
+            EXPECT_EQ(TemporaryFiles(game), std::vector<std::string>{});
+            EXPECT_TRUE(GameStarted());
+            EXPECT_EQ(BoxTexts(), std::vector<std::string>{});
+        }
+    }
+}
+
+} // namespace
