@@ -1,6 +1,6 @@
 #include "framework/CString.h"
 
-#include "framework/headless/CompiledResources.h"
+#include "framework/headless/sim/CompiledResources.h"
 
 BOOL CString::LoadString(UINT id) {
     const auto& strings = headless::detail::ProgramResources().strings;

@@ -1,7 +1,7 @@
 #include "framework/Dialog.h"
 
-#include "framework/headless/DialogBuilder.h"
-#include "framework/headless/Machine.h"
+#include "framework/headless/sim/DialogBuilder.h"
+#include "framework/headless/sim/Machine.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "framework/Wnd.h"
 
-#include "framework/headless/Machine.h"
-#include "framework/headless/Window.h"
+#include "framework/headless/sim/Machine.h"
+#include "framework/headless/sim/Window.h"
 
 struct CPaintDC::PaintState {
     HDC__ dc;

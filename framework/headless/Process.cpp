@@ -1,6 +1,6 @@
 #include "framework/Process.h"
 
-#include "framework/headless/Machine.h"
+#include "framework/headless/sim/Machine.h"
 
 DWORD AfxStartProcess(const char* commandLine, int nCmdShow, const char* workingFolder) {
     headless::detail::Machine& machine = headless::detail::TheMachine();

@@ -1,6 +1,6 @@
 #include "framework/Registry.h"
 
-#include "framework/headless/Machine.h"
+#include "framework/headless/sim/Machine.h"
 
 #include <algorithm>
 #include <cctype>

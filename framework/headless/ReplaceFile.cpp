@@ -1,7 +1,7 @@
 #include "framework/ReplaceFile.h"
 
-#include "framework/headless/Machine.h"
-#include "framework/headless/Path.h"
+#include "framework/headless/sim/Machine.h"
+#include "framework/headless/sim/Path.h"
 
 #include <cerrno>
 #include <fcntl.h>

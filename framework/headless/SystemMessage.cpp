@@ -1,6 +1,6 @@
 #include "framework/ComError.h"
 
-#include "framework/headless/Machine.h"
+#include "framework/headless/sim/Machine.h"
 
 bool AfxSystemMessageText(HRESULT hr, CString& text) {
     const auto& texts = headless::detail::TheMachine().systemMessages;

@@ -1,8 +1,8 @@
 #include "framework/WinApp.h"
 
-#include "framework/headless/CompiledResources.h"
-#include "framework/headless/Machine.h"
-#include "framework/headless/Window.h"
+#include "framework/headless/sim/CompiledResources.h"
+#include "framework/headless/sim/Machine.h"
+#include "framework/headless/sim/Window.h"
 
 #include <map>
 

@@ -1,8 +1,8 @@
 #include "framework/Wnd.h"
 
-#include "framework/headless/DialogBuilder.h"
-#include "framework/headless/Machine.h"
-#include "framework/headless/Window.h"
+#include "framework/headless/sim/DialogBuilder.h"
+#include "framework/headless/sim/Machine.h"
+#include "framework/headless/sim/Window.h"
 
 using namespace headless::detail;
 

@@ -1,10 +1,10 @@
 #include "framework/XmlDocument.h"
 
 #include "framework/ComError.h"
-#include "framework/headless/Machine.h"
-#include "framework/headless/Path.h"
 #include "framework/headless/XmlImpl.h"
-#include "framework/headless/XmlParse.h"
+#include "framework/headless/sim/Machine.h"
+#include "framework/headless/sim/Path.h"
+#include "framework/headless/sim/XmlParse.h"
 
 CXmlDocument::CXmlDocument() = default;
 CXmlDocument::~CXmlDocument() = default;

@@ -3,9 +3,9 @@
 #include "framework/AnsiMarkup.h"
 #include "framework/ComError.h"
 #include "framework/Utf8.h"
-#include "framework/headless/SilentXmlErrors.h"
-#include "framework/headless/TextEncoding.h"
 #include "framework/headless/XmlImpl.h"
+#include "framework/headless/sim/SilentXmlErrors.h"
+#include "framework/headless/sim/TextEncoding.h"
 
 #include <libxml/xmlsave.h>
 

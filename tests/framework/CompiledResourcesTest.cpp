@@ -1,4 +1,4 @@
-#include "framework/headless/CompiledResources.h"
+#include "framework/headless/sim/CompiledResources.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "framework/WinApp.h"
-#include "framework/headless/CompiledResources.h"
 #include "framework/headless/Headless.h"
+#include "framework/headless/sim/CompiledResources.h"
 #include "resource.h"
 
 #include <gtest/gtest.h>

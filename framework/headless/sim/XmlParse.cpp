@@ -1,8 +1,8 @@
-#include "framework/headless/XmlParse.h"
+#include "framework/headless/sim/XmlParse.h"
 
 #include "framework/Utf8.h"
-#include "framework/headless/SilentXmlErrors.h"
-#include "framework/headless/TextEncoding.h"
+#include "framework/headless/sim/SilentXmlErrors.h"
+#include "framework/headless/sim/TextEncoding.h"
 
 #include <libxml/parser.h>
 

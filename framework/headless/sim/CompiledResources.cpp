@@ -1,6 +1,6 @@
-#include "framework/headless/CompiledResources.h"
+#include "framework/headless/sim/CompiledResources.h"
 
-#include "framework/headless/TextEncoding.h"
+#include "framework/headless/sim/TextEncoding.h"
 
 #include <cstdint>
 #include <fstream>

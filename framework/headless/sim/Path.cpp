@@ -1,4 +1,4 @@
-#include "framework/headless/Path.h"
+#include "framework/headless/sim/Path.h"
 
 #include <algorithm>
 

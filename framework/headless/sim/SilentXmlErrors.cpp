@@ -1,4 +1,4 @@
-#include "framework/headless/SilentXmlErrors.h"
+#include "framework/headless/sim/SilentXmlErrors.h"
 
 #include <libxml/globals.h>
 

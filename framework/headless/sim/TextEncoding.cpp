@@ -1,4 +1,4 @@
-#include "framework/headless/TextEncoding.h"
+#include "framework/headless/sim/TextEncoding.h"
 
 #include "framework/Utf8.h"
 

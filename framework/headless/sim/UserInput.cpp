@@ -1,6 +1,6 @@
 #include "framework/headless/Headless.h"
 
-#include "framework/headless/Window.h"
+#include "framework/headless/sim/Window.h"
 
 namespace headless {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/headless/Headless.h"
-#include "framework/headless/RegistryStore.h"
+#include "framework/headless/sim/RegistryStore.h"
 
 #include <deque>
 #include <map>

@@ -1,4 +1,4 @@
-#include "framework/headless/DialogBuilder.h"
+#include "framework/headless/sim/DialogBuilder.h"
 
 #include <strings.h>
 

@@ -1,4 +1,4 @@
-#include "framework/headless/Window.h"
+#include "framework/headless/sim/Window.h"
 
 namespace headless::detail {
 

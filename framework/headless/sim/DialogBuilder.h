@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/headless/CompiledResources.h"
-#include "framework/headless/Window.h"
+#include "framework/headless/sim/CompiledResources.h"
+#include "framework/headless/sim/Window.h"
 
 namespace headless::detail {
 
