@@ -1,7 +1,6 @@
 #include "framework/Utf8.h"
 #include "framework/headless/Headless.h"
 #include "launcher/Velkan LauncherDlg.h"
-#include "resource.h"
 #include "settings/OptionsFiles.h"
 #include "tests/support/GameInstallation.h"
 #include "tests/support/SettingsDump.h"
@@ -292,13 +291,7 @@ void Launch(const std::string& gameOptions, const std::string& modOptions,
     game.WriteGameOptions(gameOptions);
     game.WriteModOptions(modOptions);
     CLauncherDlg dlg;
-    headless::QueueUser([&](CDialog& d) {
-        if (change) {
-            change(dlg);
-        }
-        headless::Click(d, IDC_START);
-    });
-    dlg.DoModal();
+    LaunchWithStart(dlg, change);
     CheckLaunchLeft(game, gameOptions, modOptions, dlg);
 }
 

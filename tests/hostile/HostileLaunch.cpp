@@ -126,23 +126,10 @@ void PrepareFiles(const GameInstallation& game) {
 }
 
 Files FilesAfterAPlainLaunch() {
+    const std::filesystem::path fixtures(VELKAN_TEST_FIXTURES);
     // kGameOptions with the switches of kModOptionsAfterFirstRun, in the file's 104 lines.
-    const std::string options =
-        ReadBytes(std::filesystem::path(VELKAN_TEST_FIXTURES) / "options-plain-launch.xml");
-    return {{"vk_unlockedheroes.xml", "<UnlockedHeroes>\r\n"
-                                      "\t<Hero>buzz_gordon.atr</Hero>\r\n"
-                                      "\t<Hero>dieter_munz.atr</Hero>\r\n"
-                                      "\t<Hero>guram_osadze.atr</Hero>\r\n"
-                                      "\t<Hero>henry_ramirez.atr</Hero>\r\n"
-                                      "\t<Hero>scott_ibrahim.atr</Hero>\r\n"
-                                      "\t<Hero>nigel_tunney.atr</Hero>\r\n"
-                                      "\t<Hero>jack_stone.atr</Hero>\r\n"
-                                      "\t<Hero>klaus_henkel.atr</Hero>\r\n"
-                                      "\t<Hero>lindy_cohen.atr</Hero>\r\n"
-                                      "\t<Hero>astra_galinksy.atr</Hero>\r\n"
-                                      "\t<Hero>susan_grey.atr</Hero>\r\n"
-                                      "\t<Hero>will_jacobs.atr</Hero>\r\n"
-                                      "</UnlockedHeroes>\r\n"},
+    const std::string options = ReadBytes(fixtures / "options-plain-launch.xml");
+    return {{"vk_unlockedheroes.xml", ReadBytes(fixtures / "vk_unlockedheroes.xml")},
             {"options.xml", options},
             {"vk_options.xml", "<VKOptionsFile>\r\n"
                                "\t<FirstRun>FALSE</FirstRun>\r\n"

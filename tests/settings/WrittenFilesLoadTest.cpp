@@ -1,6 +1,5 @@
 #include "framework/headless/Headless.h"
 #include "launcher/Velkan LauncherDlg.h"
-#include "resource.h"
 #include "tests/support/GameInstallation.h"
 
 #include <gtest/gtest.h>
@@ -20,13 +19,7 @@ protected:
         headless::Reset();
         game.Register();
         CLauncherDlg dlg;
-        headless::QueueUser([&](CDialog& d) {
-            if (change) {
-                change(dlg);
-            }
-            headless::Click(d, IDC_START);
-        });
-        dlg.DoModal();
+        LaunchWithStart(dlg, change);
     }
 
     std::string GameOptions() const { return ReadBytes(game.GameFolder() / "options.xml"); }

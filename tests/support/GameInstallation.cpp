@@ -1,6 +1,8 @@
 #include "tests/support/GameInstallation.h"
 
 #include "framework/headless/Headless.h"
+#include "launcher/Velkan LauncherDlg.h"
+#include "resource.h"
 
 GameInstallation::GameInstallation() {
     headless::Reset();
@@ -23,4 +25,13 @@ void GameInstallation::WriteGameOptions(const std::string& bytes) const {
 
 void GameInstallation::WriteModOptions(const std::string& bytes) const {
     WriteBytes(ModFolder() / "vk_options.xml", bytes);
+}
+
+void LaunchWithStart(CLauncherDlg& dlg, const std::function<void(CLauncherDlg&)>& change) {
+    headless::RunModal(dlg, [&](CDialog& d) {
+        if (change) {
+            change(dlg);
+        }
+        headless::Click(d, IDC_START);
+    });
 }

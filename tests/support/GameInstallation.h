@@ -3,6 +3,7 @@
 #include "tests/support/TempFolder.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 // A game installation in a temporary folder whose name has a blank in it, registered as
@@ -29,3 +30,9 @@ public:
 private:
     TempFolder m_root;
 };
+
+class CLauncherDlg;
+
+// Opens the launcher, lets `change` do what it will with the dialog's table, then presses
+// Start, as a player would.
+void LaunchWithStart(CLauncherDlg& dlg, const std::function<void(CLauncherDlg&)>& change);
