@@ -6,7 +6,8 @@
 #include <string>
 
 // A node of a loaded document: a cheap counted handle that keeps its document
-// alive. An empty handle stands for "no node"; walking from it gives empty handles.
+// alive. An empty handle stands for "no node"; walking from it gives empty handles, and
+// reading its name or texts raises E_POINTER.
 // Failures of the document object are raised as CComError.
 class CXmlNode {
 public:

@@ -1,6 +1,5 @@
 #include "settings/OptionsFiles.h"
 
-#include "framework/ReplaceFile.h"
 #include "launcher/Velkan LauncherDlg.h"
 #include "settings/OptionsLayout.h"
 #include "settings/TextFile.h"
@@ -39,13 +38,9 @@ void CLauncherDlg::WriteGameOptions() {
 
     // A game options file that did not load at start-up is left as it is: rewritten from
     // an empty table, it would lose every setting of the game. So is one whose stored markup
-    // could not be kept in the code page, and one whose new text would not load again: the
-    // launcher never writes a file that its next start cannot read.
+    // could not be kept in the code page.
     if (!m_bGameOptionsLoaded || m_bMarkupLost) {
         return;
     }
-    const std::string text = GameOptionsText(*this);
-    if (OptionsTextLoads(text)) {
-        AfxReplaceFile(m_strGamePath + "options.xml", text);
-    }
+    ReplaceOptionsFile(m_strGamePath + "options.xml", GameOptionsText(*this));
 }

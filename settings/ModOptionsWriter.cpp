@@ -1,6 +1,5 @@
 #include "settings/OptionsFiles.h"
 
-#include "framework/ReplaceFile.h"
 #include "launcher/Velkan LauncherDlg.h"
 #include "settings/TextFile.h"
 
@@ -24,9 +23,5 @@ void CLauncherDlg::WriteModOptions() {
     if (m_strFirstRun == "TRUE") {
         m_strFirstRun = "FALSE";
     }
-    // Never a file that the next start cannot read; the old one then stays as it is.
-    const std::string text = ModOptionsText(*this);
-    if (OptionsTextLoads(text)) {
-        AfxReplaceFile(m_strModPath + "vk_options.xml", text);
-    }
+    ReplaceOptionsFile(m_strModPath + "vk_options.xml", ModOptionsText(*this));
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "framework/AfxTypes.h"
 #include "settings/SettingsTable.h"
 
 #include <string>
@@ -11,5 +10,6 @@ std::string GameOptionsText(const CSettingsTable& table);
 // The mod's "vk_options.xml" as the launcher writes it from the settings table: 6 lines.
 std::string ModOptionsText(const CSettingsTable& table);
 
-// Whether an options file of these bytes loads, as the reader loads it at the next start.
-BOOL OptionsTextLoads(const std::string& text);
+// Replaces an options file with this text, whole or not at all, and only when the text loads
+// as the reader will load it at the next start.
+void ReplaceOptionsFile(const CString& path, const std::string& text);

@@ -26,33 +26,35 @@ DWORD AfxStartProcess(const char* commandLine, int nCmdShow, const char* working
     return ERROR_SUCCESS;
 }
 
-CString AfxGetEnvironmentVariable(const char* name) {
-    std::string value(MAX_PATH, '\0');
-    DWORD length = ::GetEnvironmentVariableA(name, value.data(), static_cast<DWORD>(value.size()));
-    // Too small a buffer gives the size needed, its terminating zero counted.
-    if (length >= value.size()) {
-        value.resize(length);
-        length = ::GetEnvironmentVariableA(name, value.data(), static_cast<DWORD>(value.size()));
-        if (length >= value.size()) {
+namespace {
+
+// A text that a system call copies into a buffer, giving its length, or the size it needs
+// (its terminating zero counted) when the buffer is too small; empty when it cannot be had.
+template <class Read> CString SystemText(Read read) {
+    std::string text(MAX_PATH, '\0');
+    DWORD length = read(text.data(), static_cast<DWORD>(text.size()));
+    if (length >= text.size()) {
+        text.resize(length);
+        length = read(text.data(), static_cast<DWORD>(text.size()));
+        if (length >= text.size()) {
             length = 0; // changed in between: taken as absent
         }
     }
-    value.resize(length);
-    return CString(std::move(value));
+    text.resize(length);
+    return CString(std::move(text));
+}
+
+} // namespace
+
+CString AfxGetEnvironmentVariable(const char* name) {
+    return SystemText(
+        [name](char* buffer, DWORD size) { return ::GetEnvironmentVariableA(name, buffer, size); });
 }
 
 CString AfxGetSystemDirectory() {
-    std::string folder(MAX_PATH, '\0');
-    UINT length = ::GetSystemDirectoryA(folder.data(), static_cast<UINT>(folder.size()));
-    if (length >= folder.size()) {
-        folder.resize(length);
-        length = ::GetSystemDirectoryA(folder.data(), static_cast<UINT>(folder.size()));
-        if (length >= folder.size()) {
-            length = 0;
-        }
-    }
-    folder.resize(length);
-    return CString(std::move(folder));
+    return SystemText([](char* buffer, DWORD size) -> DWORD {
+        return ::GetSystemDirectoryA(buffer, static_cast<UINT>(size));
+    });
 }
 
 void AfxSleep(DWORD milliseconds) {

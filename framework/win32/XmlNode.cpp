@@ -9,7 +9,7 @@ namespace {
 // One of the node's texts, read through one of its BSTR properties.
 template <class Getter> CString ReadText(const CXmlNode::Impl* impl, Getter getter) {
     if (impl == nullptr) {
-        return CString();
+        throw CComError(E_POINTER_RESULT);
     }
     CBstr text;
     AfxCheckResult((impl->node.get()->*getter)(text.put()));
@@ -58,11 +58,8 @@ CString CXmlNode::Text() const {
 }
 
 CString CXmlNode::Xml(BOOL* pbWhole) const {
-    if (pbWhole != nullptr) {
-        *pbWhole = TRUE;
-    }
     if (m_impl == nullptr) {
-        return CString();
+        throw CComError(E_POINTER_RESULT);
     }
     CBstr text;
     AfxCheckResult(m_impl->node->get_xml(text.put()));

@@ -22,12 +22,9 @@ fi
 ansi() { iconv -f UTF-8 -t "CP$acp"; }
 
 game="$E2E_WORK/$folder"
-make_game_folder "$game"
-install_stand_ins "$game" || exit 1
-sed "s|<PlayerName>Kovac<|<PlayerName>$player<|" "$fixtures/options.xml" | ansi >"$game/options.xml"
-write_mod_options "$game/Mods/Velkan/vk_options.xml" TRUE TRUE FALSE TRUE
-register_game_folder "$game" || exit 1
-game_path=$(windows_path "$game") || exit 1
+sed "s|<PlayerName>Kovac<|<PlayerName>$player<|" "$fixtures/options.xml" | ansi \
+    >"$E2E_WORK/options.xml"
+launchable_game "$game" "$E2E_WORK/options.xml" || exit 1
 
 if ! open_launcher "$E2E_WORK/launcher.txt"; then
     fail "the launcher window did not open"

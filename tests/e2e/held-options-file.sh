@@ -17,12 +17,7 @@ fixtures="$(dirname "$0")/fixtures"
 while IFS='|' read -r name held seen outcome; do
     echo "case $name"
     game="$E2E_WORK/$name/Ghost Recon"
-    make_game_folder "$game"
-    install_stand_ins "$game" || exit 1
-    cp "$fixtures/options.xml" "$game/options.xml"
-    write_mod_options "$game/Mods/Velkan/vk_options.xml" TRUE TRUE FALSE TRUE
-    register_game_folder "$game" || exit 1
-    game_path=$(windows_path "$game") || exit 1
+    launchable_game "$game" "$fixtures/options.xml" || exit 1
     record="$E2E_WORK/$name/hold-record.txt"
     record_path=$(windows_path "$record") || exit 1
 

@@ -24,28 +24,6 @@ prepare_game() {
     make_game_folder "$1" && install_stand_ins "$1" && cp "$fixtures/options.xml" "$1/options.xml"
 }
 
-# expect_stop_message WHAT TEXT: the launcher shows the stop message TEXT (as the probe reports
-# it: backslashes doubled, line feeds as \n), which is confirmed; the launcher is open and
-# enabled again afterwards.
-expect_stop_message() {
-    if wait_for_report "$E2E_WORK/$1-box.txt" '^msgbox ' 30 msgbox "Velkan"; then
-        screenshot "$1-box"
-        expect_equal "$1: stop message" "msgbox caption=\"Velkan\" text=\"$2\" buttons=\"OK\" icon=hand" \
-            "$(cat "$E2E_WORK/$1-box.txt")"
-        focus_window "Velkan" && press_key Return
-    else
-        fail "$1: no stop message"
-    fi
-    wait_for_report "$E2E_WORK/$1-after-box.txt" '^control id=1011 .* visible=1 ' 10 \
-        dialog "Velkan Launcher" || fail "$1: the launcher window is gone after the stop message"
-    if inspect "$E2E_WORK/$1-box-after.txt" msgbox "Velkan"; then
-        fail "$1: the stop message is still open: $(cat "$E2E_WORK/$1-box-after.txt")"
-    fi
-    kill -0 "$launcher_pid" 2>/dev/null || fail "$1: the launcher ended after the stop message"
-    expect_equal "$1: launcher enabled" 1 \
-        "$(field "$(window_block "$E2E_WORK/$1-after-box.txt" 1011 | head -n 1)" enabled)"
-}
-
 echo "case unregistered: the launcher in the game folder"
 game="$E2E_WORK/unregistered/Program Files (x86)/Red & Blue/Ghost Recon"
 prepare_game "$game" || exit 1

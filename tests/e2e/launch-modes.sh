@@ -37,12 +37,7 @@ expect_closed_in_time() {
 while IFS='|' read -r name folder first_run prepare press arguments choices options; do
     echo "case $name"
     game="$E2E_WORK/$name/$folder"
-    make_game_folder "$game"
-    install_stand_ins "$game" || exit 1
-    cp "$fixtures/options.xml" "$game/options.xml"
-    write_mod_options "$game/Mods/Velkan/vk_options.xml" "$first_run" TRUE FALSE TRUE
-    register_game_folder "$game" || exit 1
-    game_path=$(windows_path "$game") || exit 1
+    launchable_game "$game" "$fixtures/options.xml" "$first_run" || exit 1
     if [ "$options" = read-only ]; then
         wine_logged attrib e2e_wine cmd /c attrib +r "$game_path\\options.xml"
         if [ -n "$(find "$game/options.xml" -perm /222)" ]; then

@@ -21,29 +21,8 @@ keep_folder_state "$game"
 open_launcher "$E2E_WORK/launcher.txt" || exit 1
 focus_window "Velkan Launcher" && press_key Return
 
-if wait_for_report "$E2E_WORK/box.txt" '^msgbox ' 30 msgbox "Velkan"; then
-    screenshot box
-    expect_equal "stop message" \
-        'msgbox caption="Velkan" text="Velkan requires both Desert Siege and Island Thunder expansions for Ghost Recon\nto be installed prior to playing it.  Please install and try again." buttons="OK" icon=hand' \
-        "$(cat "$E2E_WORK/box.txt")"
-    # The message belongs to the launcher window, which takes no input meanwhile.
-    inspect "$E2E_WORK/behind-box.txt" dialog "Velkan Launcher" || true
-    expect_equal "launcher enabled behind the stop message" 0 \
-        "$(field "$(window_block "$E2E_WORK/behind-box.txt" 1011 | head -n 1)" enabled)"
-    focus_window "Velkan" && press_key Return
-else
-    fail "no stop message"
-fi
-
-# The launcher is open again and waits for the next press.
-wait_for_report "$E2E_WORK/after-box.txt" '^control id=1011 .* visible=1 ' 10 \
-    dialog "Velkan Launcher" || fail "the launcher window is gone after the stop message"
-if inspect "$E2E_WORK/box-after.txt" msgbox "Velkan"; then
-    fail "the stop message is still open: $(cat "$E2E_WORK/box-after.txt")"
-fi
-kill -0 "$launcher_pid" 2>/dev/null || fail "the launcher ended after the stop message"
-expect_equal "launcher enabled" 1 \
-    "$(field "$(window_block "$E2E_WORK/after-box.txt" 1011 | head -n 1)" enabled)"
+expect_stop_message expansions \
+    'Velkan requires both Desert Siege and Island Thunder expansions for Ghost Recon\nto be installed prior to playing it.  Please install and try again.'
 sleep 1
 expect_folder_unchanged "$game"
 

@@ -16,14 +16,11 @@ fixtures="$(dirname "$0")/fixtures"
 while IFS='|' read -r name resolution message resolution_written message_written; do
     echo "case $name"
     game="$E2E_WORK/$name/Ghost Recon"
-    make_game_folder "$game"
-    install_stand_ins "$game" || exit 1
+    mkdir -p "$E2E_WORK/$name"
     sed -e "s|<VideoResolution>1280x1024x32</VideoResolution>|$resolution|" \
-        -e "s|<ChatMsg>Moving out!</ChatMsg>|$message|" "$fixtures/options.xml" >"$game/options.xml"
-    cp "$game/options.xml" "$E2E_WORK/$name/options.before"
-    write_mod_options "$game/Mods/Velkan/vk_options.xml" TRUE TRUE FALSE TRUE
-    register_game_folder "$game" || exit 1
-    game_path=$(windows_path "$game") || exit 1
+        -e "s|<ChatMsg>Moving out!</ChatMsg>|$message|" "$fixtures/options.xml" \
+        >"$E2E_WORK/$name/options.before"
+    launchable_game "$game" "$E2E_WORK/$name/options.before" || exit 1
 
     if ! open_launcher "$E2E_WORK/$name/launcher.txt"; then
         fail "$name: the launcher window did not open"

@@ -70,3 +70,13 @@ expect_folder_unchanged() {
         cat "$E2E_WORK/$name-changes.diff"
     fi
 }
+
+# launchable_game DIR OPTIONS [FIRSTRUN]: a copy of the demo installation with the stand-ins,
+# the file OPTIONS as its options.xml and the mod's options with FirstRun FIRSTRUN (TRUE by
+# default) and the choices intro on, window mode off, frame rate on; registered as the game
+# folder. Sets game_path to its Windows path.
+launchable_game() {
+    make_game_folder "$1" && install_stand_ins "$1" && cp "$2" "$1/options.xml" &&
+        write_mod_options "$1/Mods/Velkan/vk_options.xml" "${3:-TRUE}" TRUE FALSE TRUE &&
+        register_game_folder "$1" && game_path=$(windows_path "$1")
+}

@@ -1,0 +1,30 @@
+#include "settings/OptionsFiles.h"
+
+#include "framework/ComError.h"
+#include "framework/ReplaceFile.h"
+#include "framework/XmlDocument.h"
+
+namespace {
+
+// Whether an options file of these bytes loads, as the reader loads it at the next start.
+bool TextLoads(const std::string& text) {
+    // A document object of its own, so that the one start-up read with keeps its document.
+    CXmlDocument document;
+    if (document.CreateInstance() < 0) {
+        return false;
+    }
+    try {
+        return document.LoadXml(text) != FALSE;
+    } catch (const CComError&) {
+        return false;
+    }
+}
+
+} // namespace
+
+void ReplaceOptionsFile(const CString& path, const std::string& text) {
+    // Never a file that the next start cannot read: the old one then stays as it is.
+    if (TextLoads(text)) {
+        AfxReplaceFile(path, text);
+    }
+}
