@@ -1,8 +1,8 @@
 #pragma once
 
-// The Win32 constants the launcher uses, with the values the system gives them.
-// The Windows backend includes the system headers first, so there these
-// definitions give way to the system's own.
+// The Win32 constants the launcher and the framework use, with the values the system gives
+// them. The Windows backend includes the system headers first, so there these definitions
+// give way to the system's own.
 
 #ifndef IDOK
 #define IDOK 1
@@ -19,6 +19,9 @@
 #endif
 #ifndef MB_ICONEXCLAMATION
 #define MB_ICONEXCLAMATION 0x00000030L
+#endif
+#ifndef MB_ICONMASK
+#define MB_ICONMASK 0x000000F0L
 #endif
 
 #ifndef SW_HIDE
@@ -54,6 +57,48 @@
 #define WM_SYSCOMMAND 0x0112
 #endif
 
+#ifndef WS_TABSTOP
+#define WS_TABSTOP 0x00010000L
+#endif
+#ifndef WS_SYSMENU
+#define WS_SYSMENU 0x00080000L
+#endif
+#ifndef WS_DISABLED
+#define WS_DISABLED 0x08000000L
+#endif
+#ifndef WS_VISIBLE
+#define WS_VISIBLE 0x10000000L
+#endif
+#ifndef DS_SETFONT
+#define DS_SETFONT 0x40L
+#endif
+
+#ifndef BS_CHECKBOX
+#define BS_CHECKBOX 0x00000002L
+#endif
+#ifndef BS_AUTOCHECKBOX
+#define BS_AUTOCHECKBOX 0x00000003L
+#endif
+#ifndef BS_AUTO3STATE
+#define BS_AUTO3STATE 0x00000006L
+#endif
+#ifndef BS_GROUPBOX
+#define BS_GROUPBOX 0x00000007L
+#endif
+#ifndef BS_AUTORADIOBUTTON
+#define BS_AUTORADIOBUTTON 0x00000009L
+#endif
+#ifndef BS_TYPEMASK
+#define BS_TYPEMASK 0x0000000FL
+#endif
+
+#ifndef SC_MOVE
+#define SC_MOVE 0xF010
+#endif
+#ifndef SC_CLOSE
+#define SC_CLOSE 0xF060
+#endif
+
 #ifndef BN_CLICKED
 #define BN_CLICKED 0
 #endif
@@ -70,6 +115,19 @@
 #endif
 #ifndef SM_CYICON
 #define SM_CYICON 12
+#endif
+
+#ifndef REG_SZ
+#define REG_SZ 1
+#endif
+#ifndef ERROR_FILE_NOT_FOUND
+#define ERROR_FILE_NOT_FOUND 2L
+#endif
+#ifndef ERROR_INVALID_HANDLE
+#define ERROR_INVALID_HANDLE 6L
+#endif
+#ifndef ERROR_INVALID_PARAMETER
+#define ERROR_INVALID_PARAMETER 87L
 #endif
 
 #ifndef ID_HELP

@@ -12,6 +12,18 @@ CWnd* CWnd::GetDlgItem(int nID) const {
     return child.get();
 }
 
+CMenu* CWnd::GetSystemMenu(BOOL bRevert) const {
+    const HMENU hMenu = GetSystemMenuHandle(bRevert);
+    if (hMenu == nullptr) {
+        return nullptr;
+    }
+    if (!m_pSystemMenu) {
+        m_pSystemMenu = std::make_unique<CMenu>(hMenu);
+    }
+    m_pSystemMenu->m_hMenu = hMenu;
+    return m_pSystemMenu.get();
+}
+
 BOOL CWnd::UpdateData(BOOL bSaveAndValidate) {
     CDataExchange dx(this, bSaveAndValidate);
     DoDataExchange(&dx);

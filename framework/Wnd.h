@@ -36,9 +36,9 @@ public:
     // Copies members into the controls (FALSE) or the controls into the members (TRUE).
     BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
 
-    BOOL ShowWindow(int nCmdShow);                                           // backend
-    BOOL IsWindowVisible() const;                                            // backend
-    CMenu* GetSystemMenu(BOOL bRevert) const;                                // backend
+    BOOL ShowWindow(int nCmdShow); // backend
+    BOOL IsWindowVisible() const;  // backend
+    CMenu* GetSystemMenu(BOOL bRevert) const;
     HICON SetIcon(HICON hIcon, BOOL bBigIcon);                               // backend
     BOOL IsIconic() const;                                                   // backend
     void GetClientRect(CRect* rect) const;                                   // backend
@@ -64,10 +64,11 @@ protected:
     bool m_bDefault = false;
 
 private:
-    HWND GetDlgItemHandle(int nID) const; // backend
+    HWND GetDlgItemHandle(int nID) const;          // backend
+    HMENU GetSystemMenuHandle(BOOL bRevert) const; // backend, GetSystemMenu
 
     mutable std::map<int, std::unique_ptr<CWnd>> m_children;
-    mutable std::unique_ptr<CMenu> m_pSystemMenu; // backend: GetSystemMenu's object
+    mutable std::unique_ptr<CMenu> m_pSystemMenu; // GetSystemMenu's object
 };
 
 class CMenu {

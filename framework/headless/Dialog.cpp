@@ -1,13 +1,38 @@
 #include "framework/Dialog.h"
 
-#include "framework/headless/sim/DialogBuilder.h"
-#include "framework/headless/sim/Machine.h"
+#include "framework/headless/Headless.h"
+#include "framework/headless/sim/CompiledResources.h"
 
 #include <algorithm>
 
 namespace {
 
 using namespace headless::detail;
+
+// A window made from its template, with the client area of that size in the dialogs' font,
+// MS Sans Serif at 8 points: 6 by 13 pixels for 4 by 8 dialog units.
+std::unique_ptr<HWND__> MakeWindow(const headless::WindowTemplate& windowTemplate, HWND parent) {
+    auto window = std::make_unique<HWND__>();
+    static_cast<headless::WindowTemplate&>(*window) = windowTemplate;
+    window->parent = parent;
+    window->clientWidth = window->rect.Width() * 6 / 4;
+    window->clientHeight = window->rect.Height() * 13 / 8;
+    return window;
+}
+
+// The window of a dialog and its controls. It is not shown yet.
+std::unique_ptr<HWND__> BuildWindow(const DialogTemplate& dialogTemplate, CDialog& dialog) {
+    auto window = MakeWindow(dialogTemplate, nullptr);
+    window->style &= ~WS_VISIBLE;
+    window->dialog = &dialog;
+    if ((window->style & WS_SYSMENU) != 0) {
+        window->systemMenu = std::make_unique<HMENU__>(HMENU__{DefaultSystemMenu()});
+    }
+    for (const auto& control : dialogTemplate.controls) {
+        window->children.push_back(MakeWindow(control, window.get()));
+    }
+    return window;
+}
 
 // One modal run: the dialog's window is open for as long as the object lives, whatever way
 // the run ends.
@@ -26,8 +51,6 @@ public:
     ModalRun(const ModalRun&) = delete;
     ModalRun& operator=(const ModalRun&) = delete;
 
-    HWND Window() const { return m_window.get(); }
-
 private:
     CDialog& m_dialog;
     std::unique_ptr<HWND__> m_window;
@@ -36,7 +59,7 @@ private:
 // The first control that the Tab key reaches, or null.
 HWND FirstTabStop(HWND dialog) {
     for (const auto& child : dialog->children) {
-        if ((child->style & kWsTabStop) != 0 && IsUsable(child.get())) {
+        if ((child->style & WS_TABSTOP) != 0 && child->IsUsable()) {
             return child.get();
         }
     }
@@ -45,14 +68,14 @@ HWND FirstTabStop(HWND dialog) {
 
 // What the user does while the dialog is open: the next queued script, then closing it.
 void RunUser(CDialog& dialog, HWND window) {
-    auto& scripts = TheMachine().userScripts;
+    auto& scripts = headless::TheMachine().userScripts;
     if (!scripts.empty()) {
         const headless::UserScript script = std::move(scripts.front());
         scripts.pop_front();
         script(dialog);
     }
     if (!window->ended) {
-        SendToDialog(window, WM_SYSCOMMAND, kScClose, 0);
+        SendToDialog(window, WM_SYSCOMMAND, SC_CLOSE, 0);
     }
     if (!window->ended) {
         dialog.EndDialog(IDCANCEL);
@@ -67,15 +90,15 @@ INT_PTR CDialog::DoModal() {
     if (found == dialogs.end()) {
         return -1;
     }
-    ModalRun run(*this, BuildDialogWindow(found->second, *this));
-    const HWND window = run.Window();
+    const ModalRun run(*this, BuildWindow(found->second, *this));
+    const HWND window = m_hWnd;
     if (OnInitDialog()) {
         if (const HWND first = FirstTabStop(window)) {
-            MoveFocus(window, first);
+            headless::MoveFocus(first);
         }
     }
     if (!window->ended) {
-        window->style |= kWsVisible;
+        window->style |= WS_VISIBLE;
         RunUser(*this, window);
     }
     return window->result;

@@ -1,6 +1,6 @@
 #include "framework/FileFind.h"
 
-#include "framework/headless/sim/Path.h"
+#include "framework/headless/sim/HostFiles.h"
 
 #include <sys/stat.h>
 

@@ -1,7 +1,6 @@
 #include "framework/Wnd.h"
 
-#include "framework/headless/sim/Machine.h"
-#include "framework/headless/sim/Window.h"
+#include "framework/headless/Headless.h"
 
 struct CPaintDC::PaintState {
     HDC__ dc;
@@ -10,14 +9,14 @@ struct CPaintDC::PaintState {
 CPaintDC::CPaintDC(CWnd* pWnd) : m_pWnd(pWnd), m_state(std::make_unique<PaintState>()) {
     m_state->dc.window = m_pWnd->GetSafeHwnd();
     m_hDC = &m_state->dc;
-    ++headless::detail::TheMachine().paints.begun;
+    ++headless::TheMachine().paintsBegun;
 }
 
 CPaintDC::~CPaintDC() {
-    ++headless::detail::TheMachine().paints.ended;
+    ++headless::TheMachine().paintsEnded;
 }
 
 BOOL CPaintDC::DrawIcon(int x, int y, HICON hIcon) {
-    headless::detail::TheMachine().iconDraws.push_back({x, y, hIcon});
+    headless::TheMachine().iconDraws.push_back({x, y, hIcon});
     return hIcon != nullptr ? TRUE : FALSE;
 }

@@ -1,9 +1,9 @@
 #include "framework/Process.h"
 
-#include "framework/headless/sim/Machine.h"
+#include "framework/headless/Headless.h"
 
 DWORD AfxStartProcess(const char* commandLine, int nCmdShow, const char* workingFolder) {
-    headless::detail::Machine& machine = headless::detail::TheMachine();
+    headless::Machine& machine = headless::TheMachine();
     ++machine.startCalls;
     if (machine.startFailure && machine.startFailure->call == machine.startCalls) {
         machine.events.push_back(std::string("failed start: ") + commandLine);
@@ -16,7 +16,7 @@ DWORD AfxStartProcess(const char* commandLine, int nCmdShow, const char* working
 }
 
 CString AfxGetEnvironmentVariable(const char* name) {
-    const auto& environment = headless::detail::TheMachine().environment;
+    const auto& environment = headless::TheMachine().environment;
     const auto found = environment.find(name);
     return found != environment.end() ? CString(found->second) : CString();
 }
@@ -26,19 +26,7 @@ CString AfxGetSystemDirectory() {
 }
 
 void AfxSleep(DWORD milliseconds) {
-    headless::detail::Machine& machine = headless::detail::TheMachine();
+    headless::Machine& machine = headless::TheMachine();
     machine.sleeps.push_back(milliseconds);
     machine.events.push_back("sleep: " + std::to_string(milliseconds));
 }
-
-namespace headless {
-
-void SetEnvironmentVariable(const char* name, const std::string& value) {
-    detail::TheMachine().environment[name] = value;
-}
-
-void FailStart(int call, DWORD error) {
-    detail::TheMachine().startFailure = detail::Machine::StartFailure{call, error};
-}
-
-} // namespace headless

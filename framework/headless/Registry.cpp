@@ -1,58 +1,37 @@
 #include "framework/Registry.h"
 
-#include "framework/headless/sim/Machine.h"
+#include "framework/headless/Headless.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cstring>
-
-namespace {
-
-constexpr LONG kErrorFileNotFound = 2;
-constexpr LONG kErrorInvalidHandle = 6;
-constexpr LONG kErrorInvalidParameter = 87;
-constexpr LONG kErrorMoreData = 234;
-constexpr DWORD kRegSz = 1;
-
-} // namespace
+#include <strings.h>
 
 namespace headless {
 
-bool detail::CaseInsensitiveLess::operator()(const std::string& left,
-                                             const std::string& right) const {
-    return std::lexicographical_compare(left.begin(), left.end(), right.begin(), right.end(),
-                                        [](char a, char b) {
-                                            return std::tolower(static_cast<unsigned char>(a)) <
-                                                   std::tolower(static_cast<unsigned char>(b));
-                                        });
-}
-
-bool detail::KeyExists(const RegistryStore& store, const std::string& path) {
-    if (path.empty()) {
-        return true; // HKEY_LOCAL_MACHINE itself
-    }
-    const CaseInsensitiveLess less;
-    const std::string prefix = path + "\\";
-    return std::any_of(store.begin(), store.end(), [&](const auto& key) {
-        const std::string& name = key.first;
-        const bool same = !less(name, path) && !less(path, name);
-        if (same || name.size() <= prefix.size()) {
-            return same;
-        }
-        const std::string head = name.substr(0, prefix.size());
-        return !less(head, prefix) && !less(prefix, head);
-    });
-}
-
-void SetRegistryValue(const char* subKey, const char* valueName, std::string bytes, DWORD type) {
-    detail::TheMachine().registry[subKey][valueName ? valueName : ""] = {std::move(bytes), type};
+bool CaseInsensitiveLess::operator()(const std::string& left, const std::string& right) const {
+    return strcasecmp(left.c_str(), right.c_str()) < 0;
 }
 
 void SetRegistryString(const char* subKey, const char* valueName, const std::string& text) {
-    SetRegistryValue(subKey, valueName, text + '\0', kRegSz);
+    TheMachine().registry[subKey][valueName] = {text + '\0', REG_SZ};
 }
 
 } // namespace headless
+
+namespace {
+
+// A key exists when it holds values or is the parent of one that does.
+bool KeyExists(const std::string& path) {
+    const auto& registry = headless::TheMachine().registry;
+    if (path.empty() || registry.count(path) != 0) {
+        return true; // HKEY_LOCAL_MACHINE itself, or a key with values
+    }
+    const std::string prefix = path + "\\";
+    const auto next = registry.lower_bound(prefix);
+    return next != registry.end() &&
+           !registry.key_comp()(prefix, next->first.substr(0, prefix.size()));
+}
+
+} // namespace
 
 struct CRegKey::Key {
     std::string path;
@@ -64,8 +43,8 @@ CRegKey::~CRegKey() = default;
 LONG CRegKey::OpenLocalMachine(const char* subKey) {
     Close();
     const std::string path = subKey ? subKey : "";
-    if (!headless::detail::KeyExists(headless::detail::TheMachine().registry, path)) {
-        return kErrorFileNotFound;
+    if (!KeyExists(path)) {
+        return ERROR_FILE_NOT_FOUND;
     }
     m_key = std::make_unique<Key>(Key{path});
     return AFX_ERROR_SUCCESS;
@@ -73,36 +52,34 @@ LONG CRegKey::OpenLocalMachine(const char* subKey) {
 
 LONG CRegKey::QueryValue(const char* valueName, BYTE* data, DWORD* size) const {
     if (m_key == nullptr) {
-        return kErrorInvalidHandle;
+        return ERROR_INVALID_HANDLE;
     }
     if (data != nullptr && size == nullptr) {
-        return kErrorInvalidParameter;
+        return ERROR_INVALID_PARAMETER;
     }
-    const auto& registry = headless::detail::TheMachine().registry;
+    const auto& registry = headless::TheMachine().registry;
     const auto key = registry.find(m_key->path);
     if (key == registry.end()) {
-        return kErrorFileNotFound;
+        return ERROR_FILE_NOT_FOUND;
     }
     const auto value = key->second.find(valueName ? valueName : "");
     if (value == key->second.end()) {
-        return kErrorFileNotFound;
+        return ERROR_FILE_NOT_FOUND;
     }
     const std::string& bytes = value->second.bytes;
     const auto length = static_cast<DWORD>(bytes.size());
-    if (data == nullptr) {
-        if (size != nullptr) {
-            *size = length;
-        }
-        return AFX_ERROR_SUCCESS;
-    }
-    if (length > *size) {
+    if (data != nullptr && length > *size) {
         // The system leaves the buffer undefined here; make any caller that reads it see junk.
         std::memset(data, 'X', *size);
         *size = length;
-        return kErrorMoreData;
+        return AFX_ERROR_MORE_DATA;
     }
-    std::memcpy(data, bytes.data(), bytes.size());
-    *size = length;
+    if (data != nullptr) {
+        std::memcpy(data, bytes.data(), bytes.size());
+    }
+    if (size != nullptr) {
+        *size = length;
+    }
     return AFX_ERROR_SUCCESS;
 }
 

@@ -1,13 +1,12 @@
 #include "framework/ReplaceFile.h"
 
-#include "framework/headless/sim/Machine.h"
-#include "framework/headless/sim/Path.h"
+#include "framework/headless/Headless.h"
+#include "framework/headless/sim/HostFiles.h"
 
-#include <cerrno>
-#include <fcntl.h>
+#include <cstdio>
+#include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
 
 namespace {
 
@@ -15,85 +14,53 @@ using headless::ReplaceStep;
 
 // Whether a test asked the replacement going on to fail at this step.
 bool FailsAt(ReplaceStep step) {
-    const auto& machine = headless::detail::TheMachine();
+    const auto& machine = headless::TheMachine();
     return machine.replaceFailure && machine.replaceFailure->call == machine.replaceCalls &&
            machine.replaceFailure->step == step;
 }
 
-// A temporary file beside the target, removed when the object goes unless it has taken
-// the target's place.
-class TemporaryFile {
+// A file that is deleted when this object goes, unless it has taken the target's place.
+class CTemporaryFile {
 public:
-    explicit TemporaryFile(const std::string& target) {
-        const std::string folder = target.substr(0, target.find_last_of('/'));
-        if (FailsAt(ReplaceStep::Create) || headless::detail::IsAccessDenied(folder)) {
-            return;
-        }
-        std::vector<char> name(target.begin(), target.end());
-        const std::string suffix = ".tmp~XXXXXX";
-        name.insert(name.end(), suffix.begin(), suffix.end());
-        name.push_back('\0');
-        m_fd = mkstemp(name.data());
-        if (m_fd >= 0) {
-            m_path = name.data();
-        }
-    }
-    ~TemporaryFile() {
-        CloseFile();
+    explicit CTemporaryFile(std::string path) : m_path(std::move(path)) {}
+    ~CTemporaryFile() {
         if (!m_path.empty()) {
-            unlink(m_path.c_str());
+            std::remove(m_path.c_str());
         }
     }
-    TemporaryFile(const TemporaryFile&) = delete;
-    TemporaryFile& operator=(const TemporaryFile&) = delete;
+    CTemporaryFile(const CTemporaryFile&) = delete;
+    CTemporaryFile& operator=(const CTemporaryFile&) = delete;
 
-    bool IsOpen() const { return m_fd >= 0; }
-
-    bool Write(const std::string& bytes, mode_t mode) {
-        // A write that fails part way leaves what it wrote, as a full disk does.
-        const std::size_t size = FailsAt(ReplaceStep::Write) ? bytes.size() / 2 : bytes.size();
-        std::size_t written = 0;
-        while (written < size) {
-            const ssize_t count = write(m_fd, bytes.data() + written, size - written);
-            if (count < 0 && errno == EINTR) {
-                continue;
-            }
-            if (count <= 0) {
-                return false;
-            }
-            written += static_cast<std::size_t>(count);
-        }
-        return size == bytes.size() && fchmod(m_fd, mode) == 0;
-    }
-
-    bool Flush() { return !FailsAt(ReplaceStep::Flush) && fsync(m_fd) == 0; }
-
-    // The file is closed even when closing reports a failure.
-    bool Close() { return CloseFile() && !FailsAt(ReplaceStep::Close); }
-
-    // Puts the file in the target's place in one step.
-    bool Commit(const std::string& target) {
-        if (FailsAt(ReplaceStep::Rename) || rename(m_path.c_str(), target.c_str()) != 0) {
-            return false;
-        }
-        m_path.clear();
-        return true;
-    }
+    const char* Path() const { return m_path.c_str(); }
+    void Dismiss() { m_path.clear(); }
 
 private:
-    bool CloseFile() {
-        const int fd = m_fd;
-        m_fd = -1;
-        return fd < 0 || close(fd) == 0;
-    }
-
-    int m_fd = -1;
     std::string m_path;
 };
 
+// Creates the file with exactly these bytes. A write that fails part way leaves what it wrote,
+// as a full disk does.
+bool WriteFile(const char* path, const std::string& bytes) {
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    if (!file) {
+        return false;
+    }
+    if (FailsAt(ReplaceStep::Write)) {
+        file.write(bytes.data(), static_cast<std::streamsize>(bytes.size() / 2));
+        return false;
+    }
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    file.flush();
+    if (!file || FailsAt(ReplaceStep::Flush)) {
+        return false;
+    }
+    file.close();
+    return !file.fail() && !FailsAt(ReplaceStep::Close);
+}
+
 // Whether another program holds the target for this attempt to replace it.
 bool IsHeld(const std::string& target) {
-    auto& held = headless::detail::TheMachine().heldFiles;
+    auto& held = headless::TheMachine().heldFiles;
     const auto found = held.find(target);
     if (found == held.end() || found->second == 0) {
         return false;
@@ -104,41 +71,38 @@ bool IsHeld(const std::string& target) {
     return true;
 }
 
-// The mode a new file gets from the process.
-mode_t NewFileMode() {
-    const mode_t mask = umask(0);
-    umask(mask);
-    return 0666 & ~mask;
-}
-
 } // namespace
 
 BOOL AfxReplaceFile(const CString& path, const std::string& bytes) {
-    ++headless::detail::TheMachine().replaceCalls;
+    headless::Machine& machine = headless::TheMachine();
+    ++machine.replaceCalls;
     const std::string target = headless::detail::ToPosixPath(path.Bytes());
-    mode_t mode = NewFileMode();
     struct stat existing {};
-    if (stat(target.c_str(), &existing) == 0) {
-        // The read-only attribute; checked by hand because root may write anything.
-        if ((existing.st_mode & S_IWUSR) == 0) {
-            return FALSE;
-        }
-        mode = existing.st_mode & 07777;
+    const bool exists = stat(target.c_str(), &existing) == 0;
+    // The read-only attribute is checked by hand because root may write anything; a folder in
+    // the file's place is nothing to wait for.
+    if (exists && ((existing.st_mode & S_IWUSR) == 0 || S_ISDIR(existing.st_mode))) {
+        return FALSE;
     }
-    TemporaryFile temporary(target);
-    if (!temporary.IsOpen() || !temporary.Write(bytes, mode) || !temporary.Flush() ||
-        !temporary.Close()) {
+    const std::string folder = target.substr(0, target.find_last_of('/'));
+    if (FailsAt(ReplaceStep::Create) || machine.deniedPaths.count(folder) != 0) {
+        return FALSE;
+    }
+    CTemporaryFile temporary(target + ".tmp~" + std::to_string(getpid()));
+    if (!WriteFile(temporary.Path(), bytes) ||
+        (exists && chmod(temporary.Path(), existing.st_mode & 07777) != 0)) {
         return FALSE;
     }
     for (int attempt = 1; IsHeld(target); ++attempt) {
-        headless::detail::TheMachine().events.push_back("replace held: " + path.Bytes());
+        machine.events.push_back("replace held: " + path.Bytes());
         if (attempt == AFX_REPLACE_ATTEMPTS) {
             return FALSE;
         }
     }
-    if (!temporary.Commit(target)) {
+    if (FailsAt(ReplaceStep::Rename) || std::rename(temporary.Path(), target.c_str()) != 0) {
         return FALSE;
     }
-    headless::detail::TheMachine().events.push_back("replace: " + path.Bytes());
+    temporary.Dismiss();
+    machine.events.push_back("replace: " + path.Bytes());
     return TRUE;
 }

@@ -1,9 +1,9 @@
 #include "framework/ComError.h"
 
-#include "framework/headless/sim/Machine.h"
+#include "framework/headless/Headless.h"
 
 bool AfxSystemMessageText(HRESULT hr, CString& text) {
-    const auto& texts = headless::detail::TheMachine().systemMessages;
+    const auto& texts = headless::TheMachine().systemMessages;
     const auto found = texts.find(static_cast<DWORD>(hr));
     if (found == texts.end()) {
         return false;

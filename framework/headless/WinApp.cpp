@@ -1,28 +1,21 @@
 #include "framework/WinApp.h"
 
+#include "framework/headless/Headless.h"
 #include "framework/headless/sim/CompiledResources.h"
-#include "framework/headless/sim/Machine.h"
-#include "framework/headless/sim/Window.h"
 
 #include <map>
 
-namespace {
-
-constexpr UINT kIconMask = 0x000000F0;
-
-} // namespace
-
 void AfxEnableControlContainer() {
-    headless::detail::TheMachine().controlContainerEnabled = true;
+    headless::TheMachine().controlContainerEnabled = true;
 }
 
 BOOL AfxOleInit() {
-    headless::detail::TheMachine().events.push_back("oleinit");
+    headless::TheMachine().events.push_back("oleinit");
     return TRUE;
 }
 
 HRESULT AfxCoInitialize() {
-    headless::detail::TheMachine().events.push_back("coinit");
+    headless::TheMachine().events.push_back("coinit");
     return 0;
 }
 
@@ -32,18 +25,17 @@ CString AfxGetModuleBaseName() {
 }
 
 CString AfxGetModuleFolder() {
-    return CString(headless::detail::TheMachine().moduleFolder);
-}
-
-void headless::SetModuleFolder(const std::string& folder) {
-    detail::TheMachine().moduleFolder = folder;
+    return CString(headless::TheMachine().moduleFolder);
 }
 
 int AfxMessageBox(const char* text, UINT nType, UINT) {
     const CWinApp* app = AfxGetApp();
     const CString caption = app != nullptr ? app->m_strAppName : AfxGetModuleBaseName();
-    const UINT type = (nType & kIconMask) == 0 ? nType | MB_ICONEXCLAMATION : nType;
-    return headless::detail::ShowMessageBox(headless::detail::ActiveWindow(), text, caption, type);
+    const UINT type = (nType & MB_ICONMASK) == 0 ? nType | MB_ICONEXCLAMATION : nType;
+    // It belongs to the dialog opened last.
+    const auto& open = headless::detail::OpenDialogWindows();
+    return headless::detail::ShowMessageBox(open.empty() ? nullptr : open.back(), text, caption,
+                                            type);
 }
 
 HICON CWinApp::LoadIcon(UINT nIDResource) const {
@@ -52,6 +44,5 @@ HICON CWinApp::LoadIcon(UINT nIDResource) const {
     }
     // Icons of the resources live as long as the program, as the system's shared icons do.
     static std::map<UINT, HICON__> icons;
-    HICON__& icon = icons.try_emplace(nIDResource, HICON__{nIDResource}).first->second;
-    return &icon;
+    return &icons.try_emplace(nIDResource, HICON__{nIDResource}).first->second;
 }

@@ -1,24 +1,24 @@
 #include "framework/Wnd.h"
 
-#include "framework/headless/sim/DialogBuilder.h"
-#include "framework/headless/sim/Machine.h"
-#include "framework/headless/sim/Window.h"
+#include "framework/headless/Headless.h"
+
+#include <utility>
 
 using namespace headless::detail;
 
 HWND CWnd::GetDlgItemHandle(int nID) const {
-    return m_hWnd != nullptr ? FindControl(m_hWnd, nID) : nullptr;
+    return m_hWnd != nullptr ? headless::FindControl(m_hWnd, nID) : nullptr;
 }
 
 BOOL CWnd::ShowWindow(int nCmdShow) {
     if (m_hWnd == nullptr) {
         return FALSE;
     }
-    const bool wasVisible = (m_hWnd->style & kWsVisible) != 0;
+    const bool wasVisible = m_hWnd->IsVisible();
     if (nCmdShow == SW_HIDE) {
-        m_hWnd->style &= ~kWsVisible;
+        m_hWnd->style &= ~WS_VISIBLE;
     } else {
-        m_hWnd->style |= kWsVisible;
+        m_hWnd->style |= WS_VISIBLE;
     }
     return wasVisible ? TRUE : FALSE;
 }
@@ -28,7 +28,7 @@ BOOL CWnd::IsWindowVisible() const {
         return FALSE;
     }
     for (HWND window = m_hWnd; window != nullptr; window = window->parent) {
-        if ((window->style & kWsVisible) == 0) {
+        if (!window->IsVisible()) {
             return FALSE;
         }
     }
@@ -39,10 +39,7 @@ HICON CWnd::SetIcon(HICON hIcon, BOOL bBigIcon) {
     if (m_hWnd == nullptr) {
         return nullptr;
     }
-    HICON& slot = bBigIcon ? m_hWnd->bigIcon : m_hWnd->smallIcon;
-    const HICON previous = slot;
-    slot = hIcon;
-    return previous;
+    return std::exchange(bBigIcon ? m_hWnd->bigIcon : m_hWnd->smallIcon, hIcon);
 }
 
 BOOL CWnd::IsIconic() const {
@@ -75,28 +72,25 @@ void CWnd::GetWindowText(CString& text) const {
 }
 
 int CWnd::GetCheck() const {
-    return m_hWnd != nullptr && IsCheckable(m_hWnd) ? m_hWnd->check : BST_UNCHECKED;
+    return m_hWnd != nullptr && m_hWnd->IsCheckable() ? m_hWnd->check : BST_UNCHECKED;
 }
 
 void CWnd::SetCheck(int nCheck) {
     // Push buttons have no check state; 0, 1 and 2 are the states there are.
-    if (m_hWnd != nullptr && IsCheckable(m_hWnd) && nCheck >= 0 && nCheck <= 2) {
+    if (m_hWnd != nullptr && m_hWnd->IsCheckable() && nCheck >= 0 && nCheck <= 2) {
         m_hWnd->check = nCheck;
     }
 }
 
-CMenu* CWnd::GetSystemMenu(BOOL bRevert) const {
+HMENU CWnd::GetSystemMenuHandle(BOOL bRevert) const {
     if (m_hWnd == nullptr || !m_hWnd->systemMenu) {
         return nullptr;
     }
     if (bRevert) {
-        m_hWnd->systemMenu->items = headless::detail::DefaultSystemMenu();
+        m_hWnd->systemMenu->items = DefaultSystemMenu();
         return nullptr;
     }
-    if (!m_hWnd->systemMenuObject) {
-        m_hWnd->systemMenuObject = std::make_unique<CMenu>(m_hWnd->systemMenu.get());
-    }
-    return m_hWnd->systemMenuObject.get();
+    return m_hWnd->systemMenu.get();
 }
 
 BOOL CMenu::AppendMenu(UINT nFlags, UINT_PTR nIDNewItem, const char* text) {
@@ -108,8 +102,7 @@ BOOL CMenu::AppendMenu(UINT nFlags, UINT_PTR nIDNewItem, const char* text) {
 }
 
 int CWnd::MessageBox(const char* text, const char* caption, UINT nType) {
-    return headless::detail::ShowMessageBox(m_hWnd, text, caption != nullptr ? caption : "Error",
-                                            nType);
+    return ShowMessageBox(m_hWnd, text, caption != nullptr ? caption : "Error", nType);
 }
 
 int AfxGetSystemMetrics(int nIndex) {

@@ -14,3 +14,7 @@ struct CXmlNode::Impl {
 struct CXmlDocument::Impl {
     std::shared_ptr<xmlDoc> document; // the document last loaded, or null
 };
+
+// Sets the XML library up for this thread with its error reports kept off the standard error
+// stream: the program says itself what failed.
+void InitXmlLibrary();

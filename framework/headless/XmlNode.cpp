@@ -4,25 +4,14 @@
 #include "framework/ComError.h"
 #include "framework/Utf8.h"
 #include "framework/headless/XmlImpl.h"
-#include "framework/headless/sim/SilentXmlErrors.h"
 #include "framework/headless/sim/TextEncoding.h"
 
 #include <libxml/xmlsave.h>
 
 namespace {
 
-// Text that the XML library allocated, freed when the object goes.
-struct LibraryText {
-    explicit LibraryText(xmlChar* text) : bytes(text) {}
-    ~LibraryText() { xmlFree(bytes); }
-    LibraryText(const LibraryText&) = delete;
-    LibraryText& operator=(const LibraryText&) = delete;
-
-    std::string Get() const {
-        return bytes != nullptr ? reinterpret_cast<const char*>(bytes) : std::string();
-    }
-
-    xmlChar* bytes;
+struct XmlFreeDeleter {
+    void operator()(xmlChar* text) const { xmlFree(text); }
 };
 
 struct OutputBufferCloser {
@@ -36,28 +25,21 @@ CXmlNode Handle(const std::shared_ptr<xmlDoc>& document, xmlNode* node) {
     return CXmlNode(std::make_shared<const CXmlNode::Impl>(CXmlNode::Impl{document, node}));
 }
 
-bool IsXmlWhiteSpace(char ch) {
-    return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n';
-}
-
-std::string Trimmed(const std::string& text) {
-    std::size_t begin = 0;
-    std::size_t end = text.size();
-    while (begin < end && IsXmlWhiteSpace(text[begin])) {
-        ++begin;
-    }
-    while (end > begin && IsXmlWhiteSpace(text[end - 1])) {
-        --end;
-    }
-    return text.substr(begin, end - begin);
+std::string Utf8(const xmlChar* text) {
+    return text != nullptr ? reinterpret_cast<const char*>(text) : std::string();
 }
 
 CString Ansi(const std::string& utf8) {
     return CString(headless::detail::Utf8ToAnsi(utf8));
 }
 
-std::string Utf8(const xmlChar* text) {
-    return text != nullptr ? reinterpret_cast<const char*>(text) : std::string();
+// The node's text without the white space around it, as the document object gives it.
+std::string Trimmed(const std::string& text) {
+    const char* const space = " \t\r\n";
+    const std::size_t begin = text.find_first_not_of(space);
+    return begin == std::string::npos
+               ? std::string()
+               : text.substr(begin, text.find_last_not_of(space) + 1 - begin);
 }
 
 } // namespace
@@ -96,15 +78,15 @@ CString CXmlNode::Text() const {
     if (!m_impl) {
         throw CComError(E_POINTER_RESULT);
     }
-    const LibraryText content(xmlNodeGetContent(m_impl->node));
-    return Ansi(Trimmed(content.Get()));
+    const std::unique_ptr<xmlChar, XmlFreeDeleter> content(xmlNodeGetContent(m_impl->node));
+    return Ansi(Trimmed(Utf8(content.get())));
 }
 
 CString CXmlNode::Xml(BOOL* pbWhole) const {
     if (!m_impl) {
         throw CComError(E_POINTER_RESULT);
     }
-    const headless::detail::SilentXmlErrors silence;
+    InitXmlLibrary();
     // Serialised as UTF-8 rather than with character references, so that characters outside
     // ASCII come out as the characters the document object would give.
     const std::unique_ptr<xmlOutputBuffer, OutputBufferCloser> buffer(

@@ -16,16 +16,8 @@ BOOL CWnd::IsWindowVisible() const {
     return ::IsWindowVisible(m_hWnd);
 }
 
-CMenu* CWnd::GetSystemMenu(BOOL bRevert) const {
-    const HMENU hMenu = ::GetSystemMenu(m_hWnd, bRevert);
-    if (hMenu == nullptr) {
-        return nullptr;
-    }
-    if (!m_pSystemMenu) {
-        m_pSystemMenu = std::make_unique<CMenu>(hMenu);
-    }
-    m_pSystemMenu->m_hMenu = hMenu;
-    return m_pSystemMenu.get();
+HMENU CWnd::GetSystemMenuHandle(BOOL bRevert) const {
+    return ::GetSystemMenu(m_hWnd, bRevert);
 }
 
 HICON CWnd::SetIcon(HICON hIcon, BOOL bBigIcon) {

@@ -7,10 +7,10 @@ namespace {
 
 TEST(ComError, MessageTextWithAndWithoutTheSystemsText) {
     headless::Reset();
-    headless::SetSystemMessage(0x80004003, "Invalid pointer\r\n");
-    headless::SetSystemMessage(0x80070005, "Access is denied.\r\n");
-    headless::SetSystemMessage(0x80040202, "A text of the system's own\n");
-    headless::SetSystemMessage(0x00000002, "\n");
+    headless::TheMachine().systemMessages[0x80004003] = "Invalid pointer\r\n";
+    headless::TheMachine().systemMessages[0x80070005] = "Access is denied.\r\n";
+    headless::TheMachine().systemMessages[0x80040202] = "A text of the system's own\n";
+    headless::TheMachine().systemMessages[0x00000002] = "\n";
     const struct {
         std::uint32_t code;
         const char* message;

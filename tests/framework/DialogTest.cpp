@@ -2,6 +2,7 @@
 #include "framework/WinApp.h"
 #include "framework/headless/Headless.h"
 #include "resource.h"
+#include "tests/support/User.h"
 
 #include <gtest/gtest.h>
 
@@ -64,21 +65,20 @@ protected:
 };
 
 TEST_F(DialogTest, CommandsReachTheirHandlers) {
-    EXPECT_EQ(
-        headless::RunModal(probe,
-                           [](CDialog& d) {
-                               headless::Click(d, IDC_START);
-                               headless::Click(d, IDC_QUICK_SERVER); // no handler: nothing happens
-                               EXPECT_EQ(headless::FocusedId(d), IDC_QUICK_SERVER);
-                               headless::Click(d, IDC_QUICK_JOIN);
-                               headless::Click(d, IDC_JOIN_ADDRESS); // takes the focus, no click
-                               headless::Focus(d, IDC_JOIN_ADDRESS); // has it already
-                               headless::Click(d, -1); // the picture and the frames ignore it
-                               EXPECT_EQ(headless::FocusedId(d), IDC_JOIN_ADDRESS);
-                               EXPECT_FALSE(headless::IsEnded(d));
-                               headless::PressEscape(d);
-                           }),
-        IDCANCEL);
+    EXPECT_EQ(user::RunModal(probe,
+                             [](CDialog& d) {
+                                 user::Click(d, IDC_START);
+                                 user::Click(d, IDC_QUICK_SERVER); // no handler: nothing happens
+                                 EXPECT_EQ(user::FocusedId(d), IDC_QUICK_SERVER);
+                                 user::Click(d, IDC_QUICK_JOIN);
+                                 user::Click(d, IDC_JOIN_ADDRESS); // takes the focus, no click
+                                 user::Focus(d, IDC_JOIN_ADDRESS); // has it already
+                                 user::Click(d, -1); // the picture and the frames ignore it
+                                 EXPECT_EQ(user::FocusedId(d), IDC_JOIN_ADDRESS);
+                                 EXPECT_FALSE(headless::Window(d).ended);
+                                 user::PressEscape(d);
+                             }),
+              IDCANCEL);
     EXPECT_EQ(probe.calls, (std::vector<std::string>{"start", "quick join", "address focus"}));
     EXPECT_EQ(probe.GetSafeHwnd(), nullptr);
 }
@@ -97,10 +97,10 @@ TEST_F(DialogTest, OkSavesTheControlsAndCancelDoesNot) {
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
         CProbeDlg dialog;
-        headless::QueueUser([&](CDialog& d) {
-            headless::Click(d, IDC_WINDOW_MODE);
-            headless::Focus(d, IDC_JOIN_ADDRESS);
-            headless::Type(d, "typed");
+        user::QueueUser([&](CDialog& d) {
+            user::Click(d, IDC_WINDOW_MODE);
+            user::Focus(d, IDC_JOIN_ADDRESS);
+            user::Type(d, "typed");
             test.end(d);
         });
         EXPECT_EQ(dialog.DoModal(), test.result);
@@ -118,10 +118,10 @@ TEST_F(DialogTest, DefaultHandsAHandledMessageOnToTheSystem) {
     for (const auto& test : cases) {
         SCOPED_TRACE(test.command);
         CProbeDlg dialog;
-        headless::QueueUser([&](CDialog& d) {
-            headless::SysCommand(d, test.command);
-            EXPECT_EQ(headless::IsEnded(d), test.closes);
-            headless::PressEscape(d);
+        user::QueueUser([&](CDialog& d) {
+            user::SysCommand(d, test.command);
+            EXPECT_EQ(headless::Window(d).ended, test.closes);
+            user::PressEscape(d);
         });
         EXPECT_EQ(dialog.DoModal(), IDCANCEL);
         EXPECT_EQ(dialog.calls.front(), "syscommand " + std::to_string(test.command));
@@ -129,7 +129,7 @@ TEST_F(DialogTest, DefaultHandsAHandledMessageOnToTheSystem) {
 }
 
 TEST_F(DialogTest, LoadingResetsACheckStateOutOfRange) {
-    headless::RunModal(probe, [this](CDialog& d) {
+    user::RunModal(probe, [this](CDialog& d) {
         const struct {
             int member;
             int shown;
@@ -138,7 +138,7 @@ TEST_F(DialogTest, LoadingResetsACheckStateOutOfRange) {
             SCOPED_TRACE(test.member);
             probe.m_nWindowMode = test.member;
             probe.UpdateData(FALSE);
-            EXPECT_EQ(headless::Control(d, IDC_WINDOW_MODE).check, test.shown);
+            EXPECT_EQ(user::Control(d, IDC_WINDOW_MODE).check, test.shown);
             EXPECT_EQ(probe.m_nWindowMode, test.shown);
         }
     });
@@ -152,7 +152,7 @@ TEST_F(DialogTest, AnOpenedDialogThatTheUserLeavesAloneIsClosed) {
 TEST_F(DialogTest, ADialogEndedDuringItsInitialisationNeverMeetsTheUser) {
     probe.endDuringInit = true;
     bool userSawIt = false;
-    EXPECT_EQ(headless::RunModal(probe, [&](CDialog&) { userSawIt = true; }), IDOK);
+    EXPECT_EQ(user::RunModal(probe, [&](CDialog&) { userSawIt = true; }), IDOK);
     EXPECT_FALSE(userSawIt);
     CProbeDlg next; // the script waits for the next dialog
     EXPECT_EQ(next.DoModal(), IDCANCEL);
@@ -160,39 +160,39 @@ TEST_F(DialogTest, ADialogEndedDuringItsInitialisationNeverMeetsTheUser) {
 }
 
 TEST_F(DialogTest, TheFirstTabStopGetsTheFocusUnlessInitialisationTookIt) {
-    headless::RunModal(probe, [](CDialog& d) { EXPECT_EQ(headless::FocusedId(d), IDC_START); });
+    user::RunModal(probe, [](CDialog& d) { EXPECT_EQ(user::FocusedId(d), IDC_START); });
     probe.initResult = FALSE;
-    headless::RunModal(probe, [](CDialog& d) { EXPECT_EQ(headless::FocusedId(d), 0); });
+    user::RunModal(probe, [](CDialog& d) { EXPECT_EQ(user::FocusedId(d), 0); });
 }
 
 TEST_F(DialogTest, TheUsersHandsReachOnlyWhatIsShown) {
-    headless::RunModal(probe, [this](CDialog& d) {
+    user::RunModal(probe, [this](CDialog& d) {
         d.GetDlgItem(IDC_WINDOW_MODE)->ShowWindow(SW_HIDE);
-        headless::Focus(d, IDC_DISPLAY_INTRO);
-        headless::Type(d, "not in a box"); // the focus is on a check box
-        headless::Focus(d, IDC_JOIN_ADDRESS);
-        headless::Type(d, "10.0.");
-        headless::Type(d, "0.1");
-        EXPECT_EQ(headless::Control(d, IDC_JOIN_ADDRESS).text, "10.0.0.1");
+        user::Focus(d, IDC_DISPLAY_INTRO);
+        user::Type(d, "not in a box"); // the focus is on a check box
+        user::Focus(d, IDC_JOIN_ADDRESS);
+        user::Type(d, "10.0.");
+        user::Type(d, "0.1");
+        EXPECT_EQ(user::Control(d, IDC_JOIN_ADDRESS).text, "10.0.0.1");
         EXPECT_EQ(probe.calls, (std::vector<std::string>{"address focus"}));
 
-        headless::Click(d, IDC_WINDOW_MODE); // hidden: out of the user's reach
-        EXPECT_EQ(headless::Control(d, IDC_WINDOW_MODE).check, 0);
-        EXPECT_EQ(headless::FocusedId(d), IDC_JOIN_ADDRESS);
+        user::Click(d, IDC_WINDOW_MODE); // hidden: out of the user's reach
+        EXPECT_EQ(user::Control(d, IDC_WINDOW_MODE).check, 0);
+        EXPECT_EQ(user::FocusedId(d), IDC_JOIN_ADDRESS);
     });
 }
 
 TEST_F(DialogTest, ADialogOpenedFromAnotherRunsAboveIt) {
     INT_PTR aboutResult = 0;
-    headless::RunModal(probe, [&](CDialog& d) {
-        headless::QueueUser([&](CDialog& about) {
+    user::RunModal(probe, [&](CDialog& d) {
+        user::QueueUser([&](CDialog& about) {
             EXPECT_EQ(headless::OpenDialogs(), (std::vector<CDialog*>{&d, &about}));
-            headless::Click(about, IDOK);
+            user::Click(about, IDOK);
         });
         CDialog about(IDD_ABOUTBOX);
         aboutResult = about.DoModal();
         EXPECT_EQ(headless::OpenDialogs(), (std::vector<CDialog*>{&d}));
-        headless::Click(d, IDC_QUICK_JOIN);
+        user::Click(d, IDC_QUICK_JOIN);
     });
     EXPECT_EQ(aboutResult, IDOK);
     EXPECT_EQ(probe.calls, (std::vector<std::string>{"quick join", "syscommand 61536"}));
@@ -200,13 +200,13 @@ TEST_F(DialogTest, ADialogOpenedFromAnotherRunsAboveIt) {
 }
 
 TEST_F(DialogTest, TheWindowsOwnState) {
-    headless::RunModal(probe, [](CDialog& d) {
+    user::RunModal(probe, [](CDialog& d) {
         CMenu* menu = d.GetSystemMenu(FALSE);
         ASSERT_NE(menu, nullptr);
         EXPECT_EQ(d.GetSystemMenu(FALSE), menu);
         menu->AppendMenu(MF_SEPARATOR);
         menu->AppendMenu(MF_STRING, 0x10, "&About");
-        const auto items = headless::SystemMenu(d);
+        const auto items = headless::Window(d).systemMenu->items;
         ASSERT_EQ(items.size(), 4u);
         EXPECT_EQ(items[1].id, 0xF060u); // Close, from the system
         EXPECT_EQ(items[2].flags, static_cast<UINT>(MF_SEPARATOR));
@@ -214,7 +214,7 @@ TEST_F(DialogTest, TheWindowsOwnState) {
         EXPECT_EQ(items[3].id, 0x10u);
         EXPECT_EQ(items[3].text, "&About");
         EXPECT_EQ(d.GetSystemMenu(TRUE), nullptr);
-        EXPECT_EQ(headless::SystemMenu(d).size(), 2u);
+        EXPECT_EQ(headless::Window(d).systemMenu->items.size(), 2u);
 
         CWnd* box = d.GetDlgItem(IDC_JOIN_ADDRESS);
         ASSERT_NE(box, nullptr);
@@ -228,7 +228,7 @@ TEST_F(DialogTest, TheWindowsOwnState) {
         EXPECT_TRUE(box->ShowWindow(SW_HIDE));
         EXPECT_FALSE(box->ShowWindow(SW_HIDE));
         EXPECT_FALSE(box->IsWindowVisible());
-        EXPECT_FALSE(headless::Control(d, IDC_JOIN_ADDRESS).visible);
+        EXPECT_FALSE(user::Control(d, IDC_JOIN_ADDRESS).IsVisible());
         EXPECT_FALSE(box->ShowWindow(SW_SHOWNORMAL));
         EXPECT_TRUE(box->IsWindowVisible());
 
@@ -240,40 +240,41 @@ TEST_F(DialogTest, TheWindowsOwnState) {
         d.GetClientRect(&client);
         EXPECT_EQ(client.Width(), 402); // 268 by 186 dialog units
         EXPECT_EQ(client.Height(), 302);
-        headless::SetClientSize(d, 36, 20);
+        headless::Window(d).clientWidth = 36;
+        headless::Window(d).clientHeight = 20;
         d.GetClientRect(&client);
         EXPECT_EQ(client.Width(), 36);
         EXPECT_EQ(client.Height(), 20);
         EXPECT_FALSE(d.IsIconic());
-        headless::SetIconic(d, true);
+        headless::Window(d).iconic = true;
         EXPECT_TRUE(d.IsIconic());
 
         const HICON icon = AfxGetApp()->LoadIcon(IDR_MAINFRAME);
         EXPECT_EQ(d.SetIcon(icon, TRUE), nullptr);
         EXPECT_EQ(d.SetIcon(icon, TRUE), icon);
-        EXPECT_EQ(headless::BigIcon(d), icon);
-        EXPECT_EQ(headless::SmallIcon(d), nullptr);
+        EXPECT_EQ(headless::Window(d).bigIcon, icon);
+        EXPECT_EQ(headless::Window(d).smallIcon, nullptr);
     });
 }
 
 TEST_F(DialogTest, PaintingIsRecorded) {
-    headless::RunModal(probe, [](CDialog& d) {
+    user::RunModal(probe, [](CDialog& d) {
         const HICON icon = AfxGetApp()->LoadIcon(IDR_MAINFRAME);
         {
             CPaintDC dc(&d);
             EXPECT_NE(dc.GetSafeHdc(), nullptr);
-            EXPECT_EQ(headless::Paints().begun, 1);
-            EXPECT_EQ(headless::Paints().ended, 0);
+            EXPECT_EQ(headless::TheMachine().paintsBegun, 1);
+            EXPECT_EQ(headless::TheMachine().paintsEnded, 0);
             dc.DrawIcon(AfxGetSystemMetrics(SM_CXICON), AfxGetSystemMetrics(SM_CYICON), icon);
         }
-        EXPECT_EQ(headless::Paints().ended, 1);
-        const auto draws = headless::IconDraws();
+        EXPECT_EQ(headless::TheMachine().paintsEnded, 1);
+        const auto draws = headless::TheMachine().iconDraws;
         ASSERT_EQ(draws.size(), 1u);
         EXPECT_EQ(draws[0].x, 32);
         EXPECT_EQ(draws[0].y, 32);
         EXPECT_EQ(draws[0].icon, icon);
-        headless::Paint(d); // nothing handles it here: the system paints as usual
-        EXPECT_EQ(headless::Paints().begun, 1);
+        d.SendMessage(WM_PAINT); // nothing handles it here: the system paints as usual
+        EXPECT_EQ(headless::TheMachine().paintsBegun, 1);
     });
 }
 

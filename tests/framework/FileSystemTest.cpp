@@ -45,7 +45,7 @@ TEST_F(FileSystemTest, ReplacingWritesExactlyTheBytesGiven) {
     EXPECT_EQ(status.st_mode & 0777, 0640u);
 
     EXPECT_EQ(Entries(), (std::set<std::string>{"new.xml", "old.xml"}));
-    EXPECT_EQ(headless::Events(),
+    EXPECT_EQ(headless::TheMachine().events,
               (std::vector<std::string>{"replace: " + WindowsPath("new.xml").Bytes(),
                                         "replace: " + WindowsPath("old.xml").Bytes()}));
 }
@@ -68,7 +68,7 @@ TEST_F(FileSystemTest, AFailedReplaceLeavesEverythingAsItWas) {
         EXPECT_EQ(Entries(), (std::set<std::string>{"folder.xml", "locked.xml"}));
     }
     EXPECT_EQ(ReadBytes(folder.Path() / "locked.xml"), "locked");
-    EXPECT_TRUE(headless::Events().empty());
+    EXPECT_TRUE(headless::TheMachine().events.empty());
 }
 
 TEST_F(FileSystemTest, FindingAnEntryOfAnyKind) {

@@ -27,33 +27,33 @@ TEST(Process, ABatchFileRunsThroughTheCommandInterpreterWithItsPathWhole) {
         SCOPED_TRACE(test.name);
         headless::Reset();
         if (test.comSpec != nullptr) {
-            headless::SetEnvironmentVariable("ComSpec", test.comSpec);
+            headless::TheMachine().environment["ComSpec"] = test.comSpec;
         }
         EXPECT_EQ(AfxStartBatchFile(test.batchFile, SW_HIDE, "C:\\GR\\"), 0u);
-        ASSERT_EQ(headless::ProcessStarts().size(), 1u);
-        EXPECT_EQ(headless::ProcessStarts()[0].commandLine, test.commandLine);
-        EXPECT_EQ(headless::ProcessStarts()[0].show, SW_HIDE);
-        EXPECT_EQ(headless::ProcessStarts()[0].workingFolder, "C:\\GR\\");
+        ASSERT_EQ(headless::TheMachine().processStarts.size(), 1u);
+        EXPECT_EQ(headless::TheMachine().processStarts[0].commandLine, test.commandLine);
+        EXPECT_EQ(headless::TheMachine().processStarts[0].show, SW_HIDE);
+        EXPECT_EQ(headless::TheMachine().processStarts[0].workingFolder, "C:\\GR\\");
     }
 }
 
 TEST(Process, AFailedStartGivesTheSystemsErrorCodeAndStartsNothing) {
     headless::Reset();
-    headless::FailStart(2, 193);
+    headless::TheMachine().startFailure = headless::Machine::StartFailure{2, 193};
     EXPECT_EQ(AfxStartProcess("first", SW_HIDE, "C:\\"), 0u);
     EXPECT_EQ(AfxStartProcess("second", SW_SHOW, "C:\\"), 193u);
     EXPECT_EQ(AfxStartProcess("third", SW_SHOW, "C:\\"), 0u);
-    EXPECT_EQ(headless::Events(),
+    EXPECT_EQ(headless::TheMachine().events,
               (std::vector<std::string>{"start: first", "failed start: second", "start: third"}));
-    ASSERT_EQ(headless::ProcessStarts().size(), 2u);
-    EXPECT_EQ(headless::ProcessStarts()[1].commandLine, "third");
+    ASSERT_EQ(headless::TheMachine().processStarts.size(), 2u);
+    EXPECT_EQ(headless::TheMachine().processStarts[1].commandLine, "third");
 }
 
 TEST(Process, TheReasonIsTheSystemsTextWithTheProgramFilledIn) {
     headless::Reset();
-    headless::SetSystemMessage(2, "The system cannot find the file specified.\r\n");
-    headless::SetSystemMessage(5, "Access is denied.\r\n");
-    headless::SetSystemMessage(193, "%1 is not a valid Win32 application.\r\n");
+    headless::TheMachine().systemMessages[2] = "The system cannot find the file specified.\r\n";
+    headless::TheMachine().systemMessages[5] = "Access is denied.\r\n";
+    headless::TheMachine().systemMessages[193] = "%1 is not a valid Win32 application.\r\n";
     const struct {
         DWORD error;
         std::string reason;

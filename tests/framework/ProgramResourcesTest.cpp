@@ -2,6 +2,7 @@
 #include "framework/headless/Headless.h"
 #include "framework/headless/sim/CompiledResources.h"
 #include "resource.h"
+#include "tests/support/User.h"
 
 #include <gtest/gtest.h>
 
@@ -16,77 +17,63 @@ struct ExpectedControl {
     int x, y, cx, cy;
 };
 
-// The controls of a dialog template as the user finds them once the dialog is open.
-std::vector<headless::ControlView> OpenAndLook(UINT templateId, std::string& caption) {
-    std::vector<headless::ControlView> controls;
-    headless::QueueUser([&](CDialog& dialog) {
-        controls = headless::Controls(dialog);
-        caption = headless::Caption(dialog);
-    });
+// Opens the dialog of a template and compares what the user finds in it.
+void ExpectDialog(UINT templateId, const std::string& caption,
+                  const std::vector<ExpectedControl>& expected) {
+    headless::Reset();
     CDialog dialog(templateId);
-    dialog.DoModal();
-    return controls;
-}
-
-void ExpectControls(const std::vector<headless::ControlView>& controls,
-                    const std::vector<ExpectedControl>& expected) {
-    ASSERT_EQ(controls.size(), expected.size());
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        SCOPED_TRACE("control " + std::to_string(i + 1));
-        const auto& control = controls[i];
-        EXPECT_EQ(control.id, expected[i].id);
-        EXPECT_EQ(control.className, expected[i].className);
-        EXPECT_EQ(control.text, expected[i].text);
-        EXPECT_EQ(control.style, expected[i].style);
-        EXPECT_EQ(control.exStyle, expected[i].exStyle);
-        EXPECT_TRUE(control.visible);
-        EXPECT_TRUE(control.enabled);
-        EXPECT_EQ(control.check, 0);
-        EXPECT_EQ(control.x, expected[i].x);
-        EXPECT_EQ(control.y, expected[i].y);
-        EXPECT_EQ(control.cx, expected[i].cx);
-        EXPECT_EQ(control.cy, expected[i].cy);
-    }
+    user::RunModal(dialog, [&](CDialog& d) {
+        const HWND__& window = headless::Window(d);
+        EXPECT_EQ(window.text, caption);
+        ASSERT_EQ(window.children.size(), expected.size());
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            SCOPED_TRACE("control " + std::to_string(i + 1));
+            const HWND__& control = *window.children[i];
+            EXPECT_EQ(control.id, expected[i].id);
+            EXPECT_EQ(control.className, expected[i].className);
+            EXPECT_EQ(control.text, expected[i].text);
+            EXPECT_EQ(control.style, expected[i].style);
+            EXPECT_EQ(control.exStyle, expected[i].exStyle);
+            EXPECT_TRUE(control.IsUsable());
+            EXPECT_EQ(control.check, 0);
+            EXPECT_EQ(control.rect.left, expected[i].x);
+            EXPECT_EQ(control.rect.top, expected[i].y);
+            EXPECT_EQ(control.rect.Width(), expected[i].cx);
+            EXPECT_EQ(control.rect.Height(), expected[i].cy);
+        }
+    });
 }
 
 TEST(ProgramResources, TheLauncherTemplateHasItsTenControlsInOrder) {
-    headless::Reset();
-    std::string caption;
-    const auto controls = OpenAndLook(IDD_LAUNCHER_DIALOG, caption);
-    EXPECT_EQ(caption, "Velkan Launcher");
     // Every control is a visible child window (0x50000000) besides the styles it names.
-    ExpectControls(controls,
-                   {
-                       {1011, "Button", "Start", 0x50018F01, 0x20, 109, 136, 50, 14},
-                       {-1, "Static", "", 0x5000020E, 0, 0, 0, 268, 185},
-                       {1004, "Button", "Display Intro Movie", 0x50011003, 0x20, 10, 112, 76, 15},
-                       {1005, "Button", "Run in Window Mode", 0x50011003, 0x20, 92, 112, 85, 15},
-                       {1006, "Button", "Show Frame Rate", 0x50011003, 0x20, 185, 112, 73, 15},
-                       {1007, "Button", "Quick Join", 0x50018000, 0, 23, 162, 50, 14},
-                       {1008, "Button", "Quick Server", 0x50018000, 0, 192, 162, 50, 14},
-                       {1010, "Edit", "", 0x50810000, 0, 79, 163, 85, 12},
-                       {-1, "Button", "", 0x50008007, 0, 10, 152, 167, 29},
-                       {-1, "Button", "", 0x50008007, 0, 177, 152, 81, 29},
-                   });
+    ExpectDialog(IDD_LAUNCHER_DIALOG, "Velkan Launcher",
+                 {
+                     {1011, "Button", "Start", 0x50018F01, 0x20, 109, 136, 50, 14},
+                     {-1, "Static", "", 0x5000020E, 0, 0, 0, 268, 185},
+                     {1004, "Button", "Display Intro Movie", 0x50011003, 0x20, 10, 112, 76, 15},
+                     {1005, "Button", "Run in Window Mode", 0x50011003, 0x20, 92, 112, 85, 15},
+                     {1006, "Button", "Show Frame Rate", 0x50011003, 0x20, 185, 112, 73, 15},
+                     {1007, "Button", "Quick Join", 0x50018000, 0, 23, 162, 50, 14},
+                     {1008, "Button", "Quick Server", 0x50018000, 0, 192, 162, 50, 14},
+                     {1010, "Edit", "", 0x50810000, 0, 79, 163, 85, 12},
+                     {-1, "Button", "", 0x50008007, 0, 10, 152, 167, 29},
+                     {-1, "Button", "", 0x50008007, 0, 177, 152, 81, 29},
+                 });
 }
 
 TEST(ProgramResources, TheAboutTemplateTakesItsTextFromTheVersionHeader) {
-    headless::Reset();
-    std::string caption;
-    const auto controls = OpenAndLook(IDD_ABOUTBOX, caption);
-    EXPECT_EQ(caption, "About Velkan Launcher");
-    ExpectControls(controls,
-                   {
-                       {-1, "Static", "", 0x50000003, 0, 11, 17, 21, 20},
-                       {-1, "Static", "Velkan Launcher Version 1.0", 0x50020080, 0, 40, 10, 119, 8},
-                       {IDOK, "Button", "OK", 0x50030001, 0, 199, 7, 50, 14},
-                   });
+    ExpectDialog(IDD_ABOUTBOX, "About Velkan Launcher",
+                 {
+                     {-1, "Static", "", 0x50000003, 0, 11, 17, 21, 20},
+                     {-1, "Static", "Velkan Launcher Version 1.0", 0x50020080, 0, 40, 10, 119, 8},
+                     {IDOK, "Button", "OK", 0x50030001, 0, 199, 7, 50, 14},
+                 });
 }
 
 TEST(ProgramResources, ATemplateTheProgramLacksCannotBeOpened) {
     headless::Reset();
     bool userSawIt = false;
-    headless::QueueUser([&](CDialog&) { userSawIt = true; });
+    user::QueueUser([&](CDialog&) { userSawIt = true; });
     CDialog dialog(999);
     EXPECT_EQ(dialog.DoModal(), -1);
     EXPECT_FALSE(userSawIt);

@@ -1,6 +1,7 @@
 #include "framework/Process.h"
 #include "framework/WinApp.h"
 #include "framework/headless/Headless.h"
+#include "tests/support/User.h"
 
 #include <gtest/gtest.h>
 
@@ -14,22 +15,22 @@ TEST(Records, ProcessesSleepsAndBoxesAreKeptInOrder) {
     EXPECT_EQ(AfxCoInitialize(), 0);
     EXPECT_TRUE(AfxOleInit());
 
-    EXPECT_EQ(headless::Events(),
+    EXPECT_EQ(headless::TheMachine().events,
               (std::vector<std::string>{"start: \"C:\\GR\\run.bat\"", "sleep: 3000", "box: Careful",
                                         "coinit", "oleinit"}));
-    ASSERT_EQ(headless::ProcessStarts().size(), 1u);
-    EXPECT_EQ(headless::ProcessStarts()[0].commandLine, "\"C:\\GR\\run.bat\"");
-    EXPECT_EQ(headless::ProcessStarts()[0].show, SW_HIDE);
-    EXPECT_EQ(headless::ProcessStarts()[0].workingFolder, "C:\\GR\\");
-    EXPECT_EQ(headless::Sleeps(), (std::vector<DWORD>{3000}));
+    ASSERT_EQ(headless::TheMachine().processStarts.size(), 1u);
+    EXPECT_EQ(headless::TheMachine().processStarts[0].commandLine, "\"C:\\GR\\run.bat\"");
+    EXPECT_EQ(headless::TheMachine().processStarts[0].show, SW_HIDE);
+    EXPECT_EQ(headless::TheMachine().processStarts[0].workingFolder, "C:\\GR\\");
+    EXPECT_EQ(headless::TheMachine().sleeps, (std::vector<DWORD>{3000}));
 
     headless::Reset();
-    EXPECT_TRUE(headless::Events().empty());
-    EXPECT_TRUE(headless::ProcessStarts().empty());
-    EXPECT_TRUE(headless::MessageBoxes().empty());
-    EXPECT_FALSE(headless::ControlContainerEnabled());
+    EXPECT_TRUE(headless::TheMachine().events.empty());
+    EXPECT_TRUE(headless::TheMachine().processStarts.empty());
+    EXPECT_TRUE(headless::TheMachine().messageBoxes.empty());
+    EXPECT_FALSE(headless::TheMachine().controlContainerEnabled);
     AfxEnableControlContainer();
-    EXPECT_TRUE(headless::ControlContainerEnabled());
+    EXPECT_TRUE(headless::TheMachine().controlContainerEnabled);
 }
 
 TEST(Records, TheApplicationsBoxesTakeItsNameAndAnIcon) {
@@ -45,8 +46,8 @@ TEST(Records, TheApplicationsBoxesTakeItsNameAndAnIcon) {
         SCOPED_TRACE(test.type);
         headless::Reset();
         AfxMessageBox("text", test.type);
-        ASSERT_EQ(headless::MessageBoxes().size(), 1u);
-        const auto& box = headless::MessageBoxes()[0];
+        ASSERT_EQ(headless::TheMachine().messageBoxes.size(), 1u);
+        const auto& box = headless::TheMachine().messageBoxes[0];
         EXPECT_EQ(box.owner, nullptr); // no window is open
         EXPECT_EQ(box.text, "text");
         EXPECT_EQ(box.caption, "Velkan Launcher");
@@ -56,14 +57,14 @@ TEST(Records, TheApplicationsBoxesTakeItsNameAndAnIcon) {
 
 TEST(Records, AWindowsBoxIsOwnedByItAndCaptionedAsAsked) {
     headless::Reset();
-    headless::QueueUser([](CDialog& dialog) {
+    user::QueueUser([](CDialog& dialog) {
         dialog.MessageBox("one");
         dialog.MessageBox("two", "Title", MB_ICONSTOP);
         AfxMessageBox("three");
     });
     CDialog dialog(102);
     dialog.DoModal();
-    const auto& boxes = headless::MessageBoxes();
+    const auto& boxes = headless::TheMachine().messageBoxes;
     ASSERT_EQ(boxes.size(), 3u);
     EXPECT_NE(boxes[0].owner, nullptr);
     EXPECT_EQ(boxes[0].caption, "Error");

@@ -62,7 +62,7 @@ TEST(Registry, QueryingCopiesTheRawBytesWhenTheyFit) {
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
         headless::Reset();
-        headless::SetRegistryValue(kKey, "Path", test.stored, test.type);
+        headless::TheMachine().registry[kKey]["Path"] = {test.stored, test.type};
         CRegKey key;
         ASSERT_EQ(key.OpenLocalMachine(kKey), 0);
         std::string buffer(8, '.');

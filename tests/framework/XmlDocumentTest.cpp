@@ -248,7 +248,7 @@ TEST_F(XmlDocumentTest, WalkingPastTheEndGivesEmptyHandles) {
 TEST(XmlDocument, CreationFailsOnceWhenAFailureIsInjected) {
     headless::Reset();
     const HRESULT notRegistered = AfxHResult(0x80040154);
-    headless::FailNextCreateInstance(notRegistered);
+    headless::TheMachine().createInstanceFailure = notRegistered;
     CXmlDocument document;
     EXPECT_EQ(document.CreateInstance(), notRegistered);
     EXPECT_FALSE(document);

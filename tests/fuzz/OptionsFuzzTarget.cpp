@@ -128,7 +128,7 @@ void Load(Loaded& loaded, const std::string& bytes, const char* name) {
     WriteBytes(path, bytes);
     loaded.read = loaded.dlg.LoadOptionsDocument(CString(path.string()));
     loaded.boxes.clear();
-    for (const auto& box : headless::MessageBoxes()) {
+    for (const auto& box : headless::TheMachine().messageBoxes) {
         loaded.boxes.push_back(box.text);
     }
 }
@@ -280,7 +280,8 @@ void CheckLaunchLeft(const GameInstallation& game, const std::string& gameBefore
                   "a launch leaves no temporary file");
         }
     }
-    Check(headless::ProcessStarts().size() == 2, "the launch starts the batch file and the game");
+    Check(headless::TheMachine().processStarts.size() == 2,
+          "the launch starts the batch file and the game");
 }
 
 // Starts the launcher on an installation with these options files; the script may change the

@@ -258,12 +258,12 @@ TEST(HostileInput, RegisteredPathsAreUsedOrFindNothing) {
             InstallGame(folder, kGameOptions, kModOptionsAfterFirstRun);
         }
         const std::string registered = test.value(root);
-        headless::SetRegistryValue(kAppPathsKey, "Path", registered, test.type);
+        headless::TheMachine().registry[kAppPathsKey]["Path"] = {registered, test.type};
         const Files before = test.folder.empty() ? Files{} : FilesIn(folder);
 
         LaunchAndStart();
 
-        const auto& starts = headless::ProcessStarts();
+        const auto& starts = headless::TheMachine().processStarts;
         launched += GameStarted() ? 1 : 0;
         // A text too long for the launcher's buffer leaves it at the root of the drive.
         const std::string text = registered.substr(0, registered.find('\0'));
@@ -323,7 +323,8 @@ TEST(HostileInput, FilesAndFoldersInTheWayAreLeftWhole) {
          fixed({"vk_unlockedheroes.xml", "modsset.txt"}), noFailure},
         {"an options file that the user may not read",
          [](const GameInstallation& game) {
-             headless::DenyAccess((game.GameFolder() / "options.xml").string());
+             headless::TheMachine().deniedPaths.insert(
+                 (game.GameFolder() / "options.xml").string());
          },
          fixed({"options.xml"}), oneFailure},
         {"a folder in the place of options.xml",
@@ -346,10 +347,14 @@ TEST(HostileInput, FilesAndFoldersInTheWayAreLeftWhole) {
          fixed({"modsset.txt"}), noFailure},
         // A user without the right to write in a folder keeps its files as they were.
         {"a game folder that the user may not write in",
-         [](const GameInstallation& game) { headless::DenyAccess(game.GameFolder().string()); },
+         [](const GameInstallation& game) {
+             headless::TheMachine().deniedPaths.insert(game.GameFolder().string());
+         },
          fixed({"vk_unlockedheroes.xml", "options.xml", "modsset.txt"}), noFailure},
         {"a mod folder that the user may not write in",
-         [](const GameInstallation& game) { headless::DenyAccess(game.ModFolder().string()); },
+         [](const GameInstallation& game) {
+             headless::TheMachine().deniedPaths.insert(game.ModFolder().string());
+         },
          fixed({"vk_options.xml"}), noFailure},
         // A missing mod folder: LaunchTest.AMissingModFolderIsSkippedSilently; a missing options
         // file: StartUpTest.MissingFilesAreReportedAndTheWindowStillOpens.

@@ -35,7 +35,7 @@ TEST(HeldFile, ReplacingTriesAgainThenLeavesTheTargetWhole) {
         headless::Reset();
         WriteBytes(target, "before");
         chmod(target.c_str(), 0640);
-        headless::HoldFile(target.string(), test.tries);
+        headless::TheMachine().heldFiles[target.string()] = test.tries;
 
         EXPECT_EQ(AfxReplaceFile(CString(path), "after\r\n"), test.replaced ? TRUE : FALSE);
 
@@ -44,7 +44,7 @@ TEST(HeldFile, ReplacingTriesAgainThenLeavesTheTargetWhole) {
         if (test.replaced) {
             events.push_back("replace: " + path);
         }
-        EXPECT_EQ(headless::Events(), events);
+        EXPECT_EQ(headless::TheMachine().events, events);
         EXPECT_EQ(FilesIn(folder.Path()),
                   (Files{{"target.xml", test.replaced ? "after\r\n" : "before"}}));
         EXPECT_EQ(Status(target).st_mode & 0777, 0640u); // replaced or not, the mode stays
@@ -61,7 +61,7 @@ TEST(HeldFile, ALaunchWritesAFileLetGoSoonAndLeavesOneHeldForLong) {
             const Files before = FilesOf(game);
             const auto folder =
                 std::string(name) == "options.xml" ? game.GameFolder() : game.ModFolder();
-            headless::HoldFile((folder / name).string(), test.tries);
+            headless::TheMachine().heldFiles[(folder / name).string()] = test.tries;
 
             LaunchAndStart();
 

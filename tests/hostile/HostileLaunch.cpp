@@ -3,6 +3,7 @@
 #include "framework/headless/Headless.h"
 #include "launcher/Velkan LauncherDlg.h"
 #include "resource.h"
+#include "tests/support/User.h"
 
 const char* const kFailedLoad = "Document FAILED to load!";
 std::string GameNotFound(const std::string& gameFolder) {
@@ -22,20 +23,20 @@ const std::string kModOptionsAfterFirstRun =
 
 void LaunchAndStart() {
     CLauncherDlg dlg;
-    headless::QueueUser([](CDialog& d) { headless::Click(d, IDC_START); });
+    user::QueueUser([](CDialog& d) { user::Click(d, IDC_START); });
     dlg.DoModal();
 }
 
 std::vector<std::string> BoxTexts() {
     std::vector<std::string> texts;
-    for (const auto& box : headless::MessageBoxes()) {
+    for (const auto& box : headless::TheMachine().messageBoxes) {
         texts.push_back(box.text);
     }
     return texts;
 }
 
 bool GameStarted() {
-    const auto& starts = headless::ProcessStarts();
+    const auto& starts = headless::TheMachine().processStarts;
     return starts.size() == 2 && starts[1].commandLine.find("ghostrecon.exe") != std::string::npos;
 }
 

@@ -73,7 +73,8 @@ TEST(InterruptedWrite, EachStepFailsTheWayTheSystemWould) {
         SCOPED_TRACE(kSteps[i].name);
         headless::Reset();
         WriteBytes(target, "before");
-        headless::FailReplace(2, kSteps[i].step);
+        headless::TheMachine().replaceFailure =
+            headless::Machine::ReplaceFailure{2, kSteps[i].step};
         EXPECT_TRUE(AfxReplaceFile(path, "first"));
         const FolderWatch watch(folder.Path());
         EXPECT_FALSE(AfxReplaceFile(path, "second, which is long enough to be cut"));
@@ -107,7 +108,8 @@ TEST(InterruptedWrite, ALaunchInterruptedAnywhereLeavesEveryFileWhole) {
                     std::filesystem::remove(game.GameFolder() / "modsset.txt");
                 }
                 const Files before = FilesOf(game);
-                headless::FailReplace(call, step.step);
+                headless::TheMachine().replaceFailure =
+                    headless::Machine::ReplaceFailure{call, step.step};
 
                 LaunchAndStart();
 

@@ -2,6 +2,7 @@
 #include "launcher/Velkan LauncherDlg.h"
 #include "resource.h"
 #include "tests/support/GameInstallation.h"
+#include "tests/support/User.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -73,14 +74,14 @@ TEST_F(LaunchTest, EachButtonWritesTheFilesAndStartsTheGameInItsMode) {
         headless::Reset();
         game.Register();
         game.WriteModOptions(kModOptions);
-        EXPECT_EQ(headless::RunModal(dlg,
-                                     [&](CDialog& d) {
-                                         if (test.typed != nullptr) {
-                                             headless::Focus(d, IDC_JOIN_ADDRESS);
-                                             headless::Type(d, test.typed);
-                                         }
-                                         headless::Click(d, test.button);
-                                     }),
+        EXPECT_EQ(user::RunModal(dlg,
+                                 [&](CDialog& d) {
+                                     if (test.typed != nullptr) {
+                                         user::Focus(d, IDC_JOIN_ADDRESS);
+                                         user::Type(d, test.typed);
+                                     }
+                                     user::Click(d, test.button);
+                                 }),
                   IDOK);
         const std::vector<std::string> expected = {
             "coinit",
@@ -92,8 +93,8 @@ TEST_F(LaunchTest, EachButtonWritesTheFilesAndStartsTheGameInItsMode) {
             "start: \"" + Game() + "ghostrecon.exe\"" + test.gameArguments,
             "sleep: 3000",
         };
-        EXPECT_EQ(headless::Events(), expected);
-        const auto& starts = headless::ProcessStarts();
+        EXPECT_EQ(headless::TheMachine().events, expected);
+        const auto& starts = headless::TheMachine().processStarts;
         ASSERT_EQ(starts.size(), 2u);
         EXPECT_EQ(starts[0].show, SW_HIDE);
         EXPECT_EQ(starts[1].show, SW_SHOW);
@@ -112,18 +113,18 @@ TEST_F(LaunchTest, EachButtonWritesTheFilesAndStartsTheGameInItsMode) {
 }
 
 TEST_F(LaunchTest, QuickJoinWithAnEmptyAddressWritesButStartsNoGame) {
-    EXPECT_EQ(headless::RunModal(dlg,
-                                 [](CDialog& d) {
-                                     headless::Focus(d, IDC_JOIN_ADDRESS);
-                                     headless::Click(d, IDC_QUICK_JOIN);
-                                 }),
+    EXPECT_EQ(user::RunModal(dlg,
+                             [](CDialog& d) {
+                                 user::Focus(d, IDC_JOIN_ADDRESS);
+                                 user::Click(d, IDC_QUICK_JOIN);
+                             }),
               IDOK);
-    const auto& events = headless::Events();
+    const auto& events = headless::TheMachine().events;
     ASSERT_EQ(events.size(), 8u);
     EXPECT_EQ(events[5], "start: " + BatchCommandLine());
     EXPECT_EQ(events[6], "box: Enter an IP Address");
     EXPECT_EQ(events[7], "sleep: 3000");
-    const auto& box = headless::MessageBoxes().at(0);
+    const auto& box = headless::TheMachine().messageBoxes.at(0);
     EXPECT_EQ(box.caption, "Velkan Launcher");
     EXPECT_EQ(box.type, static_cast<UINT>(MB_OK));
     EXPECT_NE(box.owner, nullptr);
@@ -142,29 +143,28 @@ TEST_F(LaunchTest, AMissingExpansionStopsTheLaunchUntilItIsThere) {
         const auto expansion = game.ModsFolder() / test.missing;
         std::filesystem::remove_all(expansion);
         const auto before = Files();
-        EXPECT_EQ(headless::RunModal(dlg,
-                                     [&](CDialog& d) {
-                                         headless::Click(d, IDC_START);
-                                         EXPECT_FALSE(headless::IsEnded(d));
-                                         EXPECT_EQ(Files(), before);
-                                         EXPECT_TRUE(headless::ProcessStarts().empty());
-                                         ASSERT_EQ(headless::MessageBoxes().size(), 1u);
-                                         const auto& box = headless::MessageBoxes()[0];
-                                         EXPECT_EQ(box.text, kStopMessage);
-                                         EXPECT_EQ(box.caption, "Velkan");
-                                         EXPECT_EQ(box.type,
-                                                   static_cast<UINT>(MB_OK | MB_ICONSTOP));
-                                         EXPECT_EQ(box.owner, d.GetSafeHwnd());
+        EXPECT_EQ(user::RunModal(dlg,
+                                 [&](CDialog& d) {
+                                     user::Click(d, IDC_START);
+                                     EXPECT_FALSE(headless::Window(d).ended);
+                                     EXPECT_EQ(Files(), before);
+                                     EXPECT_TRUE(headless::TheMachine().processStarts.empty());
+                                     ASSERT_EQ(headless::TheMachine().messageBoxes.size(), 1u);
+                                     const auto& box = headless::TheMachine().messageBoxes[0];
+                                     EXPECT_EQ(box.text, kStopMessage);
+                                     EXPECT_EQ(box.caption, "Velkan");
+                                     EXPECT_EQ(box.type, static_cast<UINT>(MB_OK | MB_ICONSTOP));
+                                     EXPECT_EQ(box.owner, d.GetSafeHwnd());
 
-                                         if (test.asFile) {
-                                             WriteBytes(expansion, "not a folder");
-                                         } else {
-                                             std::filesystem::create_directory(expansion);
-                                         }
-                                         headless::Click(d, IDC_QUICK_SERVER);
-                                     }),
+                                     if (test.asFile) {
+                                         WriteBytes(expansion, "not a folder");
+                                     } else {
+                                         std::filesystem::create_directory(expansion);
+                                     }
+                                     user::Click(d, IDC_QUICK_SERVER);
+                                 }),
                   IDOK);
-        EXPECT_EQ(headless::ProcessStarts().size(), 2u);
+        EXPECT_EQ(headless::TheMachine().processStarts.size(), 2u);
         EXPECT_NE(Files()["modsset.txt"].find("mp2"), std::string::npos);
     }
 }
@@ -174,16 +174,16 @@ TEST_F(LaunchTest, AMissingGameStopsTheLaunchBeforeAnythingElse) {
     std::filesystem::remove(game.GameFolder() / "ghostrecon.exe");
     std::filesystem::remove_all(game.ModsFolder() / "MP1");
     const auto before = Files();
-    EXPECT_EQ(headless::RunModal(
+    EXPECT_EQ(user::RunModal(
                   dlg,
                   [&](CDialog& d) {
-                      headless::Click(d, IDC_START);
-                      EXPECT_FALSE(headless::IsEnded(d));
+                      user::Click(d, IDC_START);
+                      EXPECT_FALSE(headless::Window(d).ended);
                       EXPECT_EQ(Files(), before);
-                      EXPECT_TRUE(headless::ProcessStarts().empty());
-                      EXPECT_TRUE(headless::Sleeps().empty());
-                      ASSERT_EQ(headless::MessageBoxes().size(), 1u);
-                      const auto& box = headless::MessageBoxes()[0];
+                      EXPECT_TRUE(headless::TheMachine().processStarts.empty());
+                      EXPECT_TRUE(headless::TheMachine().sleeps.empty());
+                      ASSERT_EQ(headless::TheMachine().messageBoxes.size(), 1u);
+                      const auto& box = headless::TheMachine().messageBoxes[0];
                       EXPECT_EQ(box.text,
                                 "Ghost Recon was not found. Velkan looked for the game here:\n" +
                                     Game() +
@@ -195,11 +195,11 @@ TEST_F(LaunchTest, AMissingGameStopsTheLaunchBeforeAnythingElse) {
 
                       WriteBytes(game.GameFolder() / "ghostrecon.exe", "");
                       std::filesystem::create_directory(game.ModsFolder() / "MP1");
-                      headless::Click(d, IDC_START);
+                      user::Click(d, IDC_START);
                   }),
               IDOK);
-    EXPECT_EQ(headless::ProcessStarts().size(), 2u);
-    EXPECT_EQ(headless::MessageBoxes().size(), 1u);
+    EXPECT_EQ(headless::TheMachine().processStarts.size(), 2u);
+    EXPECT_EQ(headless::TheMachine().messageBoxes.size(), 1u);
 }
 
 TEST_F(LaunchTest, AGameThatFailsToStartIsReportedAndTheWindowStaysOpen) {
@@ -223,54 +223,55 @@ TEST_F(LaunchTest, AGameThatFailsToStartIsReportedAndTheWindowStaysOpen) {
         headless::Reset();
         game.Register();
         game.WriteModOptions(kModOptions);
-        headless::SetSystemMessage(test.error, test.systemText);
-        headless::FailStart(2, test.error); // the batch file starts, the game does not
-        EXPECT_EQ(headless::RunModal(
-                      dlg,
-                      [&](CDialog& d) {
-                          headless::Click(d, test.button);
-                          EXPECT_FALSE(headless::IsEnded(d));
-                          EXPECT_TRUE(headless::Sleeps().empty());
-                          ASSERT_EQ(headless::MessageBoxes().size(), 1u);
-                          const auto& box = headless::MessageBoxes()[0];
-                          EXPECT_EQ(box.text, "Ghost Recon could not be started:\n" + Game() +
-                                                  "ghostrecon.exe\n\n" + test.reason);
-                          EXPECT_EQ(box.caption, "Velkan");
-                          EXPECT_EQ(box.type, static_cast<UINT>(MB_OK | MB_ICONSTOP));
-                          EXPECT_EQ(box.owner, d.GetSafeHwnd());
-                          headless::PressEscape(d);
-                      }),
+        headless::TheMachine().systemMessages[test.error] = test.systemText;
+        headless::TheMachine().startFailure = headless::Machine::StartFailure{
+            2, test.error}; // the batch file starts, the game does not
+        EXPECT_EQ(user::RunModal(dlg,
+                                 [&](CDialog& d) {
+                                     user::Click(d, test.button);
+                                     EXPECT_FALSE(headless::Window(d).ended);
+                                     EXPECT_TRUE(headless::TheMachine().sleeps.empty());
+                                     ASSERT_EQ(headless::TheMachine().messageBoxes.size(), 1u);
+                                     const auto& box = headless::TheMachine().messageBoxes[0];
+                                     EXPECT_EQ(box.text, "Ghost Recon could not be started:\n" +
+                                                             Game() + "ghostrecon.exe\n\n" +
+                                                             test.reason);
+                                     EXPECT_EQ(box.caption, "Velkan");
+                                     EXPECT_EQ(box.type, static_cast<UINT>(MB_OK | MB_ICONSTOP));
+                                     EXPECT_EQ(box.owner, d.GetSafeHwnd());
+                                     user::PressEscape(d);
+                                 }),
                   IDCANCEL);
         // What was written before the start stays written.
         EXPECT_EQ(Files()["modsset.txt"],
                   "// MODS SETTINGS - LIST OF MODS ACTIVE ON THIS SYSTEM\r\n"
                   "\"\\mods\\mp1\"\r\n\"\\mods\\mp2\"\r\n\"\\mods\\velkan\"\r\n");
         EXPECT_NE(Files()["vk_options.xml"].find("<FirstRun>FALSE</FirstRun>"), std::string::npos);
-        ASSERT_EQ(headless::ProcessStarts().size(), 1u);
-        EXPECT_EQ(headless::ProcessStarts()[0].commandLine, BatchCommandLine());
+        ASSERT_EQ(headless::TheMachine().processStarts.size(), 1u);
+        EXPECT_EQ(headless::TheMachine().processStarts[0].commandLine, BatchCommandLine());
     }
 }
 
 TEST_F(LaunchTest, ABatchFileThatFailsToStartDoesNotStopTheGame) {
-    headless::FailStart(1, 2);
-    EXPECT_EQ(headless::RunModal(dlg, [](CDialog& d) { headless::Click(d, IDC_START); }), IDOK);
+    headless::TheMachine().startFailure = headless::Machine::StartFailure{1, 2};
+    EXPECT_EQ(user::RunModal(dlg, [](CDialog& d) { user::Click(d, IDC_START); }), IDOK);
     const std::vector<std::string> expected = {
         "failed start: " + BatchCommandLine(),
         "start: \"" + Game() + "ghostrecon.exe\"",
         "sleep: 3000",
     };
-    const auto& events = headless::Events();
+    const auto& events = headless::TheMachine().events;
     ASSERT_GE(events.size(), expected.size());
     EXPECT_EQ(std::vector<std::string>(events.end() - 3, events.end()), expected);
-    EXPECT_TRUE(headless::MessageBoxes().empty());
+    EXPECT_TRUE(headless::TheMachine().messageBoxes.empty());
 }
 
 TEST_F(LaunchTest, AReadOnlyOptionsFileStaysAsItWasAndTheGameStillStarts) {
     const auto options = game.GameFolder() / "options.xml";
     chmod(options.c_str(), 0444);
-    headless::RunModal(dlg, [](CDialog& d) { headless::Click(d, IDC_START); });
+    user::RunModal(dlg, [](CDialog& d) { user::Click(d, IDC_START); });
     EXPECT_EQ(ReadBytes(options), kGameOptions);
-    EXPECT_EQ(headless::ProcessStarts().size(), 2u);
+    EXPECT_EQ(headless::TheMachine().processStarts.size(), 2u);
     EXPECT_NE(Files()["vk_options.xml"].find("<FirstRun>FALSE</FirstRun>"), std::string::npos);
     for (const auto& entry : std::filesystem::directory_iterator(game.GameFolder())) {
         EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
@@ -281,34 +282,34 @@ TEST_F(LaunchTest, AGameOptionsFileThatDidNotLoadIsLeftAlone) {
     const std::string broken = "<OptionsFile><BloodOn>TRUE</Blood";
     game.WriteGameOptions(broken);
     game.WriteModOptions(kModOptionsAfterFirstRun);
-    headless::RunModal(dlg, [](CDialog& d) {
-        headless::Click(d, IDC_WINDOW_MODE);
-        headless::Click(d, IDC_START);
+    user::RunModal(dlg, [](CDialog& d) {
+        user::Click(d, IDC_WINDOW_MODE);
+        user::Click(d, IDC_START);
     });
     EXPECT_EQ(ReadBytes(game.GameFolder() / "options.xml"), broken);
     EXPECT_NE(Files()["vk_options.xml"].find("<WindowMode>TRUE</WindowMode>"), std::string::npos);
-    EXPECT_EQ(headless::ProcessStarts().size(), 2u);
+    EXPECT_EQ(headless::TheMachine().processStarts.size(), 2u);
 }
 
 TEST_F(LaunchTest, AMissingModFolderIsSkippedSilently) {
     std::filesystem::remove_all(game.ModFolder());
-    headless::RunModal(dlg, [](CDialog& d) { headless::Click(d, IDC_START); });
+    user::RunModal(dlg, [](CDialog& d) { user::Click(d, IDC_START); });
     EXPECT_FALSE(std::filesystem::exists(game.ModFolder()));
-    EXPECT_EQ(headless::ProcessStarts().size(), 2u);
+    EXPECT_EQ(headless::TheMachine().processStarts.size(), 2u);
     // Only the missing mod options file's box at start-up: the launch itself says nothing.
-    ASSERT_EQ(headless::MessageBoxes().size(), 1u);
-    EXPECT_EQ(headless::MessageBoxes()[0].text, "Document FAILED to load!");
+    ASSERT_EQ(headless::TheMachine().messageBoxes.size(), 1u);
+    EXPECT_EQ(headless::TheMachine().messageBoxes[0].text, "Document FAILED to load!");
 }
 
 TEST_F(LaunchTest, TheCheckBoxesReachBothOptionsFiles) {
     game.WriteGameOptions(
         ReadBytes(std::filesystem::path(VELKAN_TEST_FIXTURES) / "options-read.xml"));
     game.WriteModOptions(kModOptionsAfterFirstRun);
-    headless::RunModal(dlg, [](CDialog& d) {
-        headless::Click(d, IDC_DISPLAY_INTRO); // on from the mod's settings: now off
-        headless::Click(d, IDC_WINDOW_MODE);
-        headless::Click(d, IDC_SHOW_FRAME_RATE);
-        headless::Click(d, IDC_START);
+    user::RunModal(dlg, [](CDialog& d) {
+        user::Click(d, IDC_DISPLAY_INTRO); // on from the mod's settings: now off
+        user::Click(d, IDC_WINDOW_MODE);
+        user::Click(d, IDC_SHOW_FRAME_RATE);
+        user::Click(d, IDC_START);
     });
     EXPECT_EQ(Files()["options.xml"],
               ReadBytes(std::filesystem::path(VELKAN_TEST_FIXTURES) / "options-written.xml"));

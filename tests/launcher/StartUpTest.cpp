@@ -3,6 +3,7 @@
 #include "launcher/Velkan LauncherDlg.h"
 #include "resource.h"
 #include "tests/support/GameInstallation.h"
+#include "tests/support/User.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,7 @@ std::string ModOptions(const std::string& firstRun, const std::string& doIntro,
 
 // Runs the launcher dialog modally; `look` sees it as the user would once it is open.
 void RunLauncher(CLauncherDlg& dlg, std::function<void(CDialog&)> look) {
-    headless::QueueUser(std::move(look));
+    user::QueueUser(std::move(look));
     dlg.DoModal();
 }
 
@@ -46,7 +47,7 @@ TEST(ReadGamePaths, DerivesTheThreeFoldersFromTheRegisteredPath) {
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
         headless::Reset();
-        headless::SetRegistryValue(kAppPathsKey, "Path", test.bytes, test.type);
+        headless::TheMachine().registry[kAppPathsKey]["Path"] = {test.bytes, test.type};
         CLauncherDlg dlg;
         dlg.ReadGamePaths();
         EXPECT_EQ(dlg.m_strGamePath, CString(test.gamePath));
@@ -90,9 +91,9 @@ TEST(ReadGamePaths, OnlyWithoutARegisteredPathTheLaunchersOwnFolderHoldingTheGam
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
         headless::Reset();
-        headless::SetModuleFolder(ownFolder);
+        headless::TheMachine().moduleFolder = ownFolder;
         if (test.valueName != nullptr) {
-            headless::SetRegistryValue(kAppPathsKey, test.valueName, test.bytes, 1);
+            headless::TheMachine().registry[kAppPathsKey][test.valueName] = {test.bytes, 1};
         }
         std::filesystem::remove(own.Path() / "ghostrecon.exe");
         if (test.gameBesideLauncher) {
@@ -132,13 +133,13 @@ TEST(StartUp, TheCheckBoxesFollowTheModsSettings) {
         RunLauncher(dlg, [&](CDialog& d) {
             const int boxes[] = {IDC_DISPLAY_INTRO, IDC_WINDOW_MODE, IDC_SHOW_FRAME_RATE};
             for (const int id : boxes) {
-                EXPECT_EQ(headless::Control(d, id).visible, test.visible) << id;
+                EXPECT_EQ(user::Control(d, id).IsVisible(), test.visible) << id;
             }
-            EXPECT_EQ(headless::Control(d, IDC_DISPLAY_INTRO).check, test.intro);
-            EXPECT_EQ(headless::Control(d, IDC_WINDOW_MODE).check, test.windowMode);
-            EXPECT_EQ(headless::Control(d, IDC_SHOW_FRAME_RATE).check, test.frameRate);
+            EXPECT_EQ(user::Control(d, IDC_DISPLAY_INTRO).check, test.intro);
+            EXPECT_EQ(user::Control(d, IDC_WINDOW_MODE).check, test.windowMode);
+            EXPECT_EQ(user::Control(d, IDC_SHOW_FRAME_RATE).check, test.frameRate);
         });
-        EXPECT_TRUE(headless::MessageBoxes().empty());
+        EXPECT_TRUE(headless::TheMachine().messageBoxes.empty());
     }
 }
 
@@ -148,17 +149,17 @@ TEST(StartUp, TheWindowOpensReadyForThePlayer) {
     game.WriteModOptions(ModOptions("FALSE", "FALSE", "FALSE", "FALSE"));
     CLauncherDlg dlg;
     RunLauncher(dlg, [&](CDialog& d) {
-        EXPECT_EQ(headless::Control(d, IDC_JOIN_ADDRESS).text, "Enter IP Address to Join");
-        EXPECT_EQ(headless::FocusedId(d), IDC_START);
-        EXPECT_EQ(headless::Caption(d), "Velkan Launcher");
-        const auto menu = headless::SystemMenu(d);
+        EXPECT_EQ(user::Control(d, IDC_JOIN_ADDRESS).text, "Enter IP Address to Join");
+        EXPECT_EQ(user::FocusedId(d), IDC_START);
+        EXPECT_EQ(headless::Window(d).text, "Velkan Launcher");
+        const auto menu = headless::Window(d).systemMenu->items;
         ASSERT_GE(menu.size(), 2u);
         EXPECT_EQ(menu[menu.size() - 2].flags, static_cast<UINT>(MF_SEPARATOR));
         EXPECT_EQ(menu.back().flags, static_cast<UINT>(MF_STRING));
         EXPECT_EQ(menu.back().id, static_cast<UINT_PTR>(0x10));
         EXPECT_EQ(menu.back().text, "&About Velkan Launcher...");
-        EXPECT_NE(headless::BigIcon(d), nullptr);
-        EXPECT_EQ(headless::BigIcon(d), headless::SmallIcon(d));
+        EXPECT_NE(headless::Window(d).bigIcon, nullptr);
+        EXPECT_EQ(headless::Window(d).bigIcon, headless::Window(d).smallIcon);
     });
     EXPECT_FALSE(dlg.m_bQuickJoin);
     EXPECT_FALSE(dlg.m_bQuickServer);
@@ -188,11 +189,11 @@ TEST(StartUp, MissingFilesAreReportedAndTheWindowStillOpens) {
         bool opened = false;
         RunLauncher(dlg, [&](CDialog& d) {
             opened = true;
-            EXPECT_EQ(headless::Control(d, IDC_DISPLAY_INTRO).visible, !test.modOptions);
+            EXPECT_EQ(user::Control(d, IDC_DISPLAY_INTRO).IsVisible(), !test.modOptions);
         });
         EXPECT_TRUE(opened);
-        ASSERT_EQ(headless::MessageBoxes().size(), static_cast<size_t>(test.boxes));
-        for (const auto& box : headless::MessageBoxes()) {
+        ASSERT_EQ(headless::TheMachine().messageBoxes.size(), static_cast<size_t>(test.boxes));
+        for (const auto& box : headless::TheMachine().messageBoxes) {
             EXPECT_EQ(box.text, "Document FAILED to load!");
             EXPECT_EQ(box.caption, "Velkan Launcher");
         }
@@ -203,15 +204,15 @@ TEST(StartUp, MissingFilesAreReportedAndTheWindowStillOpens) {
 TEST(StartUp, WithoutTheDocumentObjectTheWindowClosesByItself) {
     GameInstallation game;
     game.WriteGameOptions("<OptionsFile/>");
-    headless::FailNextCreateInstance(static_cast<HRESULT>(0x80040201));
+    headless::TheMachine().createInstanceFailure = static_cast<HRESULT>(0x80040201);
     CLauncherDlg dlg;
     bool userSawWindow = false;
-    headless::QueueUser([&](CDialog&) { userSawWindow = true; });
+    user::QueueUser([&](CDialog&) { userSawWindow = true; });
     EXPECT_EQ(dlg.DoModal(), IDOK);
     EXPECT_FALSE(userSawWindow);
-    ASSERT_EQ(headless::MessageBoxes().size(), 1u);
-    EXPECT_EQ(headless::MessageBoxes()[0].text, "IDispatch error #1");
-    EXPECT_EQ(headless::MessageBoxes()[0].caption, "Velkan Launcher");
+    ASSERT_EQ(headless::TheMachine().messageBoxes.size(), 1u);
+    EXPECT_EQ(headless::TheMachine().messageBoxes[0].text, "IDispatch error #1");
+    EXPECT_EQ(headless::TheMachine().messageBoxes[0].caption, "Velkan Launcher");
     // Start-up still ran to its end.
     EXPECT_EQ(dlg.m_strGamePath, CString(game.RegisteredPath() + "\\"));
     EXPECT_EQ(dlg.m_strJoinAddress, "Enter IP Address to Join");
@@ -221,19 +222,19 @@ TEST(StartUp, TheApplicationRunsTheDialogOnceAndEnds) {
     GameInstallation game;
     game.WriteGameOptions("<OptionsFile/>");
     game.WriteModOptions(ModOptions("FALSE", "FALSE", "FALSE", "FALSE"));
-    headless::QueueUser([](CDialog& d) {
+    user::QueueUser([](CDialog& d) {
         EXPECT_EQ(AfxGetApp()->m_pMainWnd, &d);
-        headless::PressEscape(d);
+        user::PressEscape(d);
     });
     EXPECT_FALSE(theApp.InitInstance());
     EXPECT_EQ(theApp.m_pMainWnd, nullptr);
-    const auto& events = headless::Events();
+    const auto& events = headless::TheMachine().events;
     const auto coinit = std::find(events.begin(), events.end(), "coinit");
     const auto oleinit = std::find(events.begin(), events.end(), "oleinit");
     EXPECT_NE(coinit, events.end());
     EXPECT_NE(oleinit, events.end());
     EXPECT_LT(coinit, oleinit);
-    EXPECT_TRUE(headless::ProcessStarts().empty());
+    EXPECT_TRUE(headless::TheMachine().processStarts.empty());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "launcher/Velkan LauncherDlg.h"
 #include "resource.h"
 #include "tests/support/GameInstallation.h"
+#include "tests/support/User.h"
 
 #include <gtest/gtest.h>
 
@@ -21,20 +22,20 @@ protected:
 };
 
 TEST_F(WindowTest, EnteringTheAddressBoxEmptiesItAndResetsTheCheckBoxes) {
-    headless::RunModal(dlg, [](CDialog& d) {
-        headless::Click(d, IDC_WINDOW_MODE);
-        headless::Click(d, IDC_DISPLAY_INTRO);
-        EXPECT_EQ(headless::Control(d, IDC_WINDOW_MODE).check, 1);
+    user::RunModal(dlg, [](CDialog& d) {
+        user::Click(d, IDC_WINDOW_MODE);
+        user::Click(d, IDC_DISPLAY_INTRO);
+        EXPECT_EQ(user::Control(d, IDC_WINDOW_MODE).check, 1);
 
-        headless::Focus(d, IDC_JOIN_ADDRESS);
-        EXPECT_EQ(headless::Control(d, IDC_JOIN_ADDRESS).text, "");
-        EXPECT_EQ(headless::Control(d, IDC_WINDOW_MODE).check, 0);
-        EXPECT_EQ(headless::Control(d, IDC_DISPLAY_INTRO).check, 1);
+        user::Focus(d, IDC_JOIN_ADDRESS);
+        EXPECT_EQ(user::Control(d, IDC_JOIN_ADDRESS).text, "");
+        EXPECT_EQ(user::Control(d, IDC_WINDOW_MODE).check, 0);
+        EXPECT_EQ(user::Control(d, IDC_DISPLAY_INTRO).check, 1);
 
-        headless::Type(d, "10.0.0.7");
-        headless::Focus(d, IDC_QUICK_SERVER); // on to another control...
-        headless::Focus(d, IDC_JOIN_ADDRESS); // ...and back: the typed address goes too
-        EXPECT_EQ(headless::Control(d, IDC_JOIN_ADDRESS).text, "");
+        user::Type(d, "10.0.0.7");
+        user::Focus(d, IDC_QUICK_SERVER); // on to another control...
+        user::Focus(d, IDC_JOIN_ADDRESS); // ...and back: the typed address goes too
+        EXPECT_EQ(user::Control(d, IDC_JOIN_ADDRESS).text, "");
     });
 }
 
@@ -45,7 +46,7 @@ TEST_F(WindowTest, TheDataExchangeBindsEachChoiceAndTheAddressToItsControl) {
     } bindings[] = {{&CLauncherDlg::m_bDisplayIntro, IDC_DISPLAY_INTRO},
                     {&CLauncherDlg::m_bWindowMode, IDC_WINDOW_MODE},
                     {&CLauncherDlg::m_bShowFrameRate, IDC_SHOW_FRAME_RATE}};
-    headless::RunModal(dlg, [&](CDialog& d) {
+    user::RunModal(dlg, [&](CDialog& d) {
         for (const auto& binding : bindings) {
             SCOPED_TRACE(binding.id);
             for (const auto& other : bindings) {
@@ -53,14 +54,14 @@ TEST_F(WindowTest, TheDataExchangeBindsEachChoiceAndTheAddressToItsControl) {
             }
             dlg.UpdateData(FALSE);
             for (const auto& other : bindings) {
-                EXPECT_EQ(headless::Control(d, other.id).check, &other == &binding ? 1 : 0);
+                EXPECT_EQ(user::Control(d, other.id).check, &other == &binding ? 1 : 0);
             }
-            headless::Click(d, binding.id);
+            user::Click(d, binding.id);
             dlg.UpdateData(TRUE);
             EXPECT_EQ(dlg.*binding.member, FALSE);
         }
-        headless::Focus(d, IDC_JOIN_ADDRESS);
-        headless::Type(d, " spaced  ");
+        user::Focus(d, IDC_JOIN_ADDRESS);
+        user::Type(d, " spaced  ");
         dlg.UpdateData(TRUE);
         EXPECT_EQ(dlg.m_strJoinAddress, " spaced  ");
     });
@@ -74,17 +75,17 @@ TEST_F(WindowTest, SystemCommandsOfTheAboutItemOpenTheAboutBox) {
     for (const auto& test : cases) {
         SCOPED_TRACE(test.command);
         bool aboutShown = false;
-        headless::RunModal(dlg, [&](CDialog& d) {
+        user::RunModal(dlg, [&](CDialog& d) {
             if (test.about) {
-                headless::QueueUser([&](CDialog& about) {
+                user::QueueUser([&](CDialog& about) {
                     aboutShown = true;
-                    EXPECT_EQ(headless::Caption(about), "About Velkan Launcher");
+                    EXPECT_EQ(headless::Window(about).text, "About Velkan Launcher");
                     EXPECT_EQ(headless::OpenDialogs().size(), 2u);
-                    headless::Click(about, IDOK);
+                    user::Click(about, IDOK);
                 });
             }
-            headless::SysCommand(d, test.command);
-            EXPECT_FALSE(headless::IsEnded(d));
+            user::SysCommand(d, test.command);
+            EXPECT_FALSE(headless::Window(d).ended);
         });
         EXPECT_EQ(aboutShown, test.about);
     }
@@ -93,15 +94,15 @@ TEST_F(WindowTest, SystemCommandsOfTheAboutItemOpenTheAboutBox) {
 TEST_F(WindowTest, EveryWayOfClosingCancelsAndWritesNothing) {
     const auto optionsBefore = ReadBytes(game.GameFolder() / "options.xml");
     const std::function<void(CDialog&)> closings[] = {
-        [](CDialog& d) { headless::PressEscape(d); },
-        [](CDialog& d) { headless::SysCommand(d, 0xF060); },
+        [](CDialog& d) { user::PressEscape(d); },
+        [](CDialog& d) { user::SysCommand(d, 0xF060); },
     };
     for (const auto& close : closings) {
-        EXPECT_EQ(headless::RunModal(dlg, close), IDCANCEL);
+        EXPECT_EQ(user::RunModal(dlg, close), IDCANCEL);
     }
     EXPECT_EQ(ReadBytes(game.GameFolder() / "options.xml"), optionsBefore);
     EXPECT_FALSE(std::filesystem::exists(game.GameFolder() / "modsset.txt"));
-    EXPECT_TRUE(headless::ProcessStarts().empty());
+    EXPECT_TRUE(headless::TheMachine().processStarts.empty());
 }
 
 TEST_F(WindowTest, MinimisedTheIconIsDrawnCentred) {
@@ -113,11 +114,12 @@ TEST_F(WindowTest, MinimisedTheIconIsDrawnCentred) {
         SCOPED_TRACE(std::to_string(test.width) + "x" + std::to_string(test.height));
         headless::Reset();
         game.Register();
-        headless::RunModal(dlg, [&](CDialog& d) {
-            headless::SetIconic(d, true);
-            headless::SetClientSize(d, test.width, test.height);
-            headless::Paint(d);
-            const auto draws = headless::IconDraws();
+        user::RunModal(dlg, [&](CDialog& d) {
+            headless::Window(d).iconic = true;
+            headless::Window(d).clientWidth = test.width;
+            headless::Window(d).clientHeight = test.height;
+            d.SendMessage(WM_PAINT);
+            const auto draws = headless::TheMachine().iconDraws;
             ASSERT_EQ(draws.size(), 1u);
             EXPECT_EQ(draws[0].x, test.x);
             EXPECT_EQ(draws[0].y, test.y);
@@ -127,9 +129,9 @@ TEST_F(WindowTest, MinimisedTheIconIsDrawnCentred) {
 }
 
 TEST_F(WindowTest, NotMinimisedNothingIsDrawnAndTheDragIconIsTheWindowsIcon) {
-    headless::RunModal(dlg, [this](CDialog& d) {
-        headless::Paint(d);
-        EXPECT_TRUE(headless::IconDraws().empty());
+    user::RunModal(dlg, [this](CDialog& d) {
+        d.SendMessage(WM_PAINT);
+        EXPECT_TRUE(headless::TheMachine().iconDraws.empty());
         EXPECT_EQ(reinterpret_cast<HICON>(dlg.SendMessage(WM_QUERYDRAGICON)), dlg.m_hIcon);
         EXPECT_NE(dlg.m_hIcon, nullptr);
     });

@@ -25,7 +25,7 @@ protected:
 
     std::vector<std::string> BoxTexts() const {
         std::vector<std::string> texts;
-        for (const auto& box : headless::MessageBoxes()) {
+        for (const auto& box : headless::TheMachine().messageBoxes) {
             texts.push_back(box.text);
         }
         return texts;
@@ -144,7 +144,7 @@ TEST_F(OptionsReaderTest, StoresWhatEachDocumentHolds) {
         EXPECT_TRUE(fresh.LoadOptionsDocument(CString(path.string())));
         EXPECT_EQ(NonEmptySettings(fresh), test.expected);
     }
-    EXPECT_TRUE(headless::MessageBoxes().empty());
+    EXPECT_TRUE(headless::TheMachine().messageBoxes.empty());
 }
 
 TEST_F(OptionsReaderTest, SlotsThatNoElementReachesKeepTheirValues) {
@@ -189,7 +189,7 @@ TEST_F(OptionsReaderTest, AFailedLoadSaysSoOnceAndKeepsTheTable) {
 TEST_F(OptionsReaderTest, AMissingFirstFileLeavesAnEmptyTable) {
     EXPECT_FALSE(dlg.LoadOptionsDocument(CString((folder.Path() / "missing.xml").string())));
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Document FAILED to load!"});
-    const auto& box = headless::MessageBoxes().front();
+    const auto& box = headless::TheMachine().messageBoxes.front();
     EXPECT_EQ(box.caption, "Velkan Launcher");
     EXPECT_EQ(box.type, static_cast<UINT>(MB_OK | MB_ICONEXCLAMATION));
     EXPECT_TRUE(NonEmptySettings(dlg).empty());
@@ -198,7 +198,7 @@ TEST_F(OptionsReaderTest, AMissingFirstFileLeavesAnEmptyTable) {
 TEST_F(OptionsReaderTest, WithoutADocumentObjectNothingIsReadOrShown) {
     CLauncherDlg noDocument;
     EXPECT_FALSE(noDocument.LoadOptionsDocument(CString((folder.Path() / "x.xml").string())));
-    EXPECT_TRUE(headless::MessageBoxes().empty());
+    EXPECT_TRUE(headless::TheMachine().messageBoxes.empty());
 }
 
 // Sections nested `depth` deep around one MOTD.

@@ -79,7 +79,7 @@ TEST(RoundTrip, WhatTheLauncherWritesItReadsBackTheSame) {
             {"ShowFPSRate", "TRUE"}};
         EXPECT_EQ(ReadBack(folder.Path() / "vk_options.xml"), expected);
     }
-    EXPECT_TRUE(headless::MessageBoxes().empty());
+    EXPECT_TRUE(headless::TheMachine().messageBoxes.empty());
 }
 
 } // namespace

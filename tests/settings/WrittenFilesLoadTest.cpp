@@ -24,7 +24,7 @@ protected:
 
     std::string GameOptions() const { return ReadBytes(game.GameFolder() / "options.xml"); }
     std::string ModOptions() const { return ReadBytes(game.ModFolder() / "vk_options.xml"); }
-    bool GameStarted() const { return headless::ProcessStarts().size() == 2; }
+    bool GameStarted() const { return headless::TheMachine().processStarts.size() == 2; }
 
     GameInstallation game;
 };
@@ -56,7 +56,7 @@ TEST_F(WrittenFilesLoadTest, StoredMarkupKeepsWhatTheCodePageLacksAsReferences) 
 
         // The next start reads it, and its launch writes the same line again.
         Launch();
-        EXPECT_TRUE(headless::MessageBoxes().empty());
+        EXPECT_TRUE(headless::TheMachine().messageBoxes.empty());
         EXPECT_NE(GameOptions().find(test.line), std::string::npos);
     }
 }

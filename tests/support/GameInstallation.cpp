@@ -3,6 +3,7 @@
 #include "framework/headless/Headless.h"
 #include "launcher/Velkan LauncherDlg.h"
 #include "resource.h"
+#include "tests/support/User.h"
 
 GameInstallation::GameInstallation() {
     headless::Reset();
@@ -28,10 +29,10 @@ void GameInstallation::WriteModOptions(const std::string& bytes) const {
 }
 
 void LaunchWithStart(CLauncherDlg& dlg, const std::function<void(CLauncherDlg&)>& change) {
-    headless::RunModal(dlg, [&](CDialog& d) {
+    user::RunModal(dlg, [&](CDialog& d) {
         if (change) {
             change(dlg);
         }
-        headless::Click(d, IDC_START);
+        user::Click(d, IDC_START);
     });
 }

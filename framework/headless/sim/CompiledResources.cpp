@@ -1,31 +1,27 @@
 #include "framework/headless/sim/CompiledResources.h"
 
+#include "framework/headless/sim/HostFiles.h"
 #include "framework/headless/sim/TextEncoding.h"
 
-#include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
+#include <strings.h>
+#include <utility>
 
 namespace headless::detail {
 
 namespace {
 
-constexpr std::uint16_t kRtIcon = 3;
-constexpr std::uint16_t kRtDialog = 5;
-constexpr std::uint16_t kRtString = 6;
-constexpr std::uint16_t kRtGroupIcon = 14;
-constexpr DWORD kDsSetFont = 0x40;
-constexpr DWORD kDsShellFont = 0x48;
+constexpr int kRtDialog = 5;
+constexpr int kRtString = 6;
+constexpr int kRtGroupIcon = 14;
 
-// A resource type or name: a number, or a text.
-struct NameOrOrdinal {
-    bool isOrdinal = false;
-    std::uint16_t ordinal = 0;
+// A resource type or name, or a control's class or title: a number, or a text.
+struct NameOrNumber {
+    int number; // -1 for a text
     std::string text;
 };
 
-// Reads the little-endian fields of a resource file or of one resource's data.
+// Reads the little-endian fields of a compiled resource file, or of one resource's data.
 class CResourceReader {
 public:
     CResourceReader(const std::string& bytes, std::size_t begin, std::size_t end)
@@ -33,83 +29,49 @@ public:
 
     bool AtEnd() const { return m_pos >= m_end; }
     std::size_t Position() const { return m_pos; }
-
-    std::uint16_t Word() {
-        Need(2);
-        const std::uint16_t value = static_cast<std::uint16_t>(ByteAt(0) | (ByteAt(1) << 8));
-        m_pos += 2;
-        return value;
-    }
-
-    DWORD Dword() {
-        Need(4);
-        const DWORD value = static_cast<DWORD>(ByteAt(0)) | static_cast<DWORD>(ByteAt(1)) << 8 |
-                            static_cast<DWORD>(ByteAt(2)) << 16 |
-                            static_cast<DWORD>(ByteAt(3)) << 24;
-        m_pos += 4;
-        return value;
-    }
-
-    short Short() { return static_cast<short>(Word()); }
-
-    unsigned char Byte() {
-        Need(1);
-        return static_cast<unsigned char>(m_bytes[m_pos++]);
-    }
-
-    // Text of UTF-16 code units up to a terminating zero, in the ANSI code page.
-    std::string Text() {
-        std::string ansi;
-        for (std::uint16_t unit = Word(); unit != 0; unit = Word()) {
-            AppendAnsi(unit, ansi);
-        }
-        return ansi;
-    }
-
-    // Text of a counted length, as the string table holds it.
-    std::string CountedText() {
-        std::string ansi;
-        for (std::uint16_t length = Word(); length > 0; --length) {
-            AppendAnsi(Word(), ansi);
-        }
-        return ansi;
-    }
-
-    NameOrOrdinal NameOrNumber() {
-        NameOrOrdinal name;
-        if (PeekWord() == 0xFFFF) {
-            Word();
-            name.isOrdinal = true;
-            name.ordinal = Word();
-        } else {
-            name.text = Text();
-        }
-        return name;
-    }
-
-    void Skip(std::size_t count) {
-        Need(count);
-        m_pos += count;
-    }
-
-    // Moves on to the next multiple of four bytes from the start of the file; the data of
-    // every resource begins on one.
+    void Skip(std::size_t count) { Take(count); }
+    // The data of every resource, and every control of a dialog template, begins on a multiple
+    // of four bytes from the start of the file.
     void AlignToDword() { m_pos = (m_pos + 3) & ~std::size_t(3); }
 
-private:
-    std::uint16_t PeekWord() {
-        Need(2);
-        return static_cast<std::uint16_t>(ByteAt(0) | (ByteAt(1) << 8));
+    DWORD Dword() { return Take(4); }
+    int Word() { return static_cast<int>(Take(2)); }
+    int Short() { return static_cast<short>(Take(2)); }
+    int Byte() { return static_cast<int>(Take(1)); }
+
+    // UTF-16 text up to a terminating zero, in the ANSI code page.
+    std::string Text() {
+        std::string ansi;
+        for (int unit = Word(); unit != 0; unit = Word()) {
+            AppendAnsi(static_cast<char32_t>(unit), ansi);
+        }
+        return ansi;
     }
 
-    unsigned ByteAt(std::size_t offset) const {
+    // A number follows the mark 0xFFFF; anything else is a text.
+    NameOrNumber Name() {
+        if (m_pos + 2 <= m_end && Peek(0) == 0xFF && Peek(1) == 0xFF) {
+            Skip(2);
+            return {Word(), {}};
+        }
+        return {-1, Text()};
+    }
+
+private:
+    unsigned Peek(std::size_t offset) const {
         return static_cast<unsigned char>(m_bytes[m_pos + offset]);
     }
 
-    void Need(std::size_t count) const {
+    DWORD Take(std::size_t count) {
         if (m_pos + count > m_end) {
             throw std::runtime_error("the compiled resources are cut short");
         }
+        DWORD value = 0;
+        for (std::size_t i = count; i > 0; --i) {
+            value = value << 8 | Peek(i - 1);
+        }
+        m_pos += count;
+        return value;
     }
 
     const std::string& m_bytes;
@@ -117,27 +79,20 @@ private:
     std::size_t m_end;
 };
 
-// The predefined window classes, which a template names by number.
-std::string ClassName(const NameOrOrdinal& name) {
-    if (!name.isOrdinal) {
-        return name.text;
+// The system's name of a predefined window class, which a template names by number or by its
+// name in any case.
+std::string ClassName(const NameOrNumber& name) {
+    const std::pair<int, const char*> classes[] = {
+        {0x80, "Button"}, {0x81, "Edit"}, {0x82, "Static"}};
+    for (const auto& [number, systemName] : classes) {
+        if (name.number == number || strcasecmp(name.text.c_str(), systemName) == 0) {
+            return systemName;
+        }
     }
-    switch (name.ordinal) {
-    case 0x80:
-        return "Button";
-    case 0x81:
-        return "Edit";
-    case 0x82:
-        return "Static";
-    case 0x83:
-        return "ListBox";
-    case 0x84:
-        return "ScrollBar";
-    case 0x85:
-        return "ComboBox";
-    default:
-        throw std::runtime_error("a control of an unknown predefined class");
+    if (name.number >= 0) {
+        throw std::runtime_error("a control of a predefined class the program does not use");
     }
+    return name.text;
 }
 
 CRect ReadRectangle(CResourceReader& reader) {
@@ -157,94 +112,84 @@ DialogTemplate ReadDialog(CResourceReader reader) {
     reader.Dword(); // help id
     dialog.exStyle = reader.Dword();
     dialog.style = reader.Dword();
-    const std::uint16_t count = reader.Word();
+    const int count = reader.Word();
     dialog.rect = ReadRectangle(reader);
-    reader.NameOrNumber(); // menu
-    reader.NameOrNumber(); // window class
-    dialog.caption = reader.Text();
-    if ((dialog.style & kDsSetFont) != 0 || (dialog.style & kDsShellFont) == kDsShellFont) {
+    reader.Name(); // menu
+    reader.Name(); // window class
+    dialog.className = "#32770";
+    dialog.text = reader.Text(); // the caption
+    if ((dialog.style & DS_SETFONT) != 0) {
         reader.Skip(5); // size, weight and italic
         dialog.fontCharset = reader.Byte();
         reader.Text(); // typeface
     }
-    for (std::uint16_t i = 0; i < count; ++i) {
+    for (int i = 0; i < count; ++i) {
         reader.AlignToDword();
-        ControlTemplate control;
+        WindowTemplate control;
         reader.Dword(); // help id
         control.exStyle = reader.Dword();
         control.style = reader.Dword();
         control.rect = ReadRectangle(reader);
         control.id = static_cast<int>(reader.Dword());
-        control.className = ClassName(reader.NameOrNumber());
-        const NameOrOrdinal title = reader.NameOrNumber();
-        control.text = title.isOrdinal ? std::string() : title.text;
-        reader.Skip(reader.Word()); // creation data
+        control.className = ClassName(reader.Name());
+        control.text = reader.Name().text; // empty for a picture named by its resource id
+        reader.Skip(static_cast<std::size_t>(reader.Word())); // creation data
         dialog.controls.push_back(std::move(control));
     }
     return dialog;
 }
 
-// One block of the string table holds the sixteen strings from (block - 1) * 16 on; an
-// empty one is absent.
-void ReadStringBlock(CResourceReader reader, std::uint16_t block,
-                     std::map<UINT, std::string>& strings) {
-    for (UINT index = 0; index < 16 && !reader.AtEnd(); ++index) {
-        std::string text = reader.CountedText();
+// Block n of the string table holds the sixteen strings from (n - 1) * 16 on, each a count of
+// characters and the characters; an empty one is absent.
+void ReadStringBlock(CResourceReader reader, int block, std::map<UINT, std::string>& strings) {
+    for (int index = 0; index < 16 && !reader.AtEnd(); ++index) {
+        std::string text;
+        for (int length = reader.Word(); length > 0; --length) {
+            AppendAnsi(static_cast<char32_t>(reader.Word()), text);
+        }
         if (!text.empty()) {
-            strings[(block - 1u) * 16u + index] = std::move(text);
+            strings[static_cast<UINT>((block - 1) * 16 + index)] = std::move(text);
         }
     }
-}
-
-std::string ReadWholeFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        throw std::runtime_error("cannot read " + path);
-    }
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
 } // namespace
 
 CompiledResources ReadCompiledResources(const std::string& bytes) {
     CompiledResources resources;
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        CResourceReader file(bytes, start, bytes.size());
+    CResourceReader file(bytes, 0, bytes.size());
+    while (!file.AtEnd()) {
+        const std::size_t start = file.Position();
         const DWORD dataSize = file.Dword();
         const DWORD headerSize = file.Dword();
-        const NameOrOrdinal type = file.NameOrNumber();
-        const NameOrOrdinal name = file.NameOrNumber();
+        const NameOrNumber type = file.Name();
+        const NameOrNumber name = file.Name();
         const std::size_t dataStart = start + headerSize;
         if (dataStart < file.Position() || dataStart + dataSize > bytes.size()) {
             throw std::runtime_error("the compiled resources are cut short");
         }
         const CResourceReader data(bytes, dataStart, dataStart + dataSize);
-        if (type.isOrdinal && name.isOrdinal) {
-            switch (type.ordinal) {
-            case kRtDialog:
-                resources.dialogs[name.ordinal] = ReadDialog(data);
-                break;
-            case kRtString:
-                ReadStringBlock(data, name.ordinal, resources.strings);
-                break;
-            case kRtGroupIcon:
-                resources.icons.insert(name.ordinal);
-                break;
-            case kRtIcon: // the images of a group, which the program never names
-            default:
-                break;
-            }
+        if (name.number >= 0 && type.number == kRtDialog) {
+            resources.dialogs[static_cast<UINT>(name.number)] = ReadDialog(data);
+        } else if (name.number >= 0 && type.number == kRtString) {
+            ReadStringBlock(data, name.number, resources.strings);
+        } else if (name.number >= 0 && type.number == kRtGroupIcon) {
+            resources.icons.insert(static_cast<UINT>(name.number));
         }
-        // Each resource begins on a multiple of four bytes.
-        start = (dataStart + dataSize + 3) & ~std::size_t(3);
+        file.Skip(dataStart + dataSize - file.Position());
+        file.AlignToDword();
     }
     return resources;
 }
 
 const CompiledResources& ProgramResources() {
-    static const CompiledResources resources =
-        ReadCompiledResources(ReadWholeFile(VELKAN_COMPILED_RESOURCES));
+    static const CompiledResources resources = [] {
+        const std::optional<std::string> bytes = ReadHostFile(VELKAN_COMPILED_RESOURCES);
+        if (!bytes) {
+            throw std::runtime_error("cannot read " VELKAN_COMPILED_RESOURCES);
+        }
+        return ReadCompiledResources(*bytes);
+    }();
     return resources;
 }
 

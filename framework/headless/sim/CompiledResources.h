@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/Wnd.h"
+#include "framework/headless/sim/Window.h"
 
 #include <map>
 #include <set>
@@ -9,22 +9,9 @@
 
 namespace headless::detail {
 
-struct ControlTemplate {
-    std::string text; // empty for a picture named by resource id
-    int id = 0;
-    std::string className; // as the system names it: "Button", "Edit", "Static"
-    DWORD style = 0;
-    DWORD exStyle = 0;
-    CRect rect; // dialog units
-};
-
-struct DialogTemplate {
-    CRect rect; // dialog units
-    DWORD style = 0;
-    DWORD exStyle = 0;
-    std::string caption;
+struct DialogTemplate : WindowTemplate {
     int fontCharset = -1; // the font's character set; -1 when the template names no font
-    std::vector<ControlTemplate> controls;
+    std::vector<WindowTemplate> controls;
 };
 
 // What the headless build needs of the program's resources: dialog templates, the string
