@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-// The simulated machine of the headless build, as tests set it up, read what the program did
-// on it, and work its dialogs like a user would.
+// The simulated machine of the headless build: what tests set up on it, what the program did
+// on it, and its open dialogs. The player at it is tests/support/User.h.
 namespace headless {
 
 struct MessageBoxRecord {

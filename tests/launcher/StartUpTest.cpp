@@ -19,12 +19,6 @@ std::string ModOptions(const std::string& firstRun, const std::string& doIntro,
            "</ShowFPSRate></VKOptionsFile>";
 }
 
-// Runs the launcher dialog modally; `look` sees it as the user would once it is open.
-void RunLauncher(CLauncherDlg& dlg, std::function<void(CDialog&)> look) {
-    user::QueueUser(std::move(look));
-    dlg.DoModal();
-}
-
 TEST(ReadGamePaths, DerivesTheThreeFoldersFromTheRegisteredPath) {
     const struct {
         const char* name;
@@ -130,7 +124,7 @@ TEST(StartUp, TheCheckBoxesFollowTheModsSettings) {
                               "</ShowFrameRate></Graphics></OptionsFile>");
         game.WriteModOptions(test.modOptions);
         CLauncherDlg dlg;
-        RunLauncher(dlg, [&](CDialog& d) {
+        user::RunModal(dlg, [&](CDialog& d) {
             const int boxes[] = {IDC_DISPLAY_INTRO, IDC_WINDOW_MODE, IDC_SHOW_FRAME_RATE};
             for (const int id : boxes) {
                 EXPECT_EQ(user::Control(d, id).IsVisible(), test.visible) << id;
@@ -148,7 +142,7 @@ TEST(StartUp, TheWindowOpensReadyForThePlayer) {
     game.WriteGameOptions("<OptionsFile/>");
     game.WriteModOptions(ModOptions("FALSE", "FALSE", "FALSE", "FALSE"));
     CLauncherDlg dlg;
-    RunLauncher(dlg, [&](CDialog& d) {
+    user::RunModal(dlg, [&](CDialog& d) {
         EXPECT_EQ(user::Control(d, IDC_JOIN_ADDRESS).text, "Enter IP Address to Join");
         EXPECT_EQ(user::FocusedId(d), IDC_START);
         EXPECT_EQ(headless::Window(d).text, "Velkan Launcher");
@@ -187,7 +181,7 @@ TEST(StartUp, MissingFilesAreReportedAndTheWindowStillOpens) {
         }
         CLauncherDlg dlg;
         bool opened = false;
-        RunLauncher(dlg, [&](CDialog& d) {
+        user::RunModal(dlg, [&](CDialog& d) {
             opened = true;
             EXPECT_EQ(user::Control(d, IDC_DISPLAY_INTRO).IsVisible(), !test.modOptions);
         });
