@@ -74,8 +74,8 @@ struct Machine {
         DWORD error;
     };
     std::optional<StartFailure> startFailure;
-    // The call-th replacement of a file fails at that step, as a full disk or a file held by
-    // another program would make it fail; Write fails with half of the bytes written.
+    // The call-th new file written for a replacement fails at that step, as a full disk or a file
+    // held by another program would make it fail; Write fails with half of the bytes written.
     struct ReplaceFailure {
         int call;
         ReplaceStep step;
@@ -83,7 +83,7 @@ struct Machine {
     std::optional<ReplaceFailure> replaceFailure;
     // Files that another program holds open without sharing, for the next so many attempts to
     // put a new file in their place, or kHeldForGood. Each attempt that finds one held is an
-    // event "replace held: <path>"; the simulated system does not wait between attempts.
+    // event "replace held: <path>".
     std::map<std::string, int> heldFiles;
     // Files and folders the user has no rights to, whatever their modes say (so that a test
     // means the same as root): such a file does not load, and no file can be made in the folder.

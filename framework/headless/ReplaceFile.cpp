@@ -11,51 +11,13 @@
 namespace {
 
 using headless::ReplaceStep;
+using headless::detail::ToPosixPath;
 
 // Whether a test asked the replacement going on to fail at this step.
 bool FailsAt(ReplaceStep step) {
     const auto& machine = headless::TheMachine();
     return machine.replaceFailure && machine.replaceFailure->call == machine.replaceCalls &&
            machine.replaceFailure->step == step;
-}
-
-// A file that is deleted when this object goes, unless it has taken the target's place.
-class CTemporaryFile {
-public:
-    explicit CTemporaryFile(std::string path) : m_path(std::move(path)) {}
-    ~CTemporaryFile() {
-        if (!m_path.empty()) {
-            std::remove(m_path.c_str());
-        }
-    }
-    CTemporaryFile(const CTemporaryFile&) = delete;
-    CTemporaryFile& operator=(const CTemporaryFile&) = delete;
-
-    const char* Path() const { return m_path.c_str(); }
-    void Dismiss() { m_path.clear(); }
-
-private:
-    std::string m_path;
-};
-
-// Creates the file with exactly these bytes. A write that fails part way leaves what it wrote,
-// as a full disk does.
-bool WriteFile(const char* path, const std::string& bytes) {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (!file) {
-        return false;
-    }
-    if (FailsAt(ReplaceStep::Write)) {
-        file.write(bytes.data(), static_cast<std::streamsize>(bytes.size() / 2));
-        return false;
-    }
-    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    file.flush();
-    if (!file || FailsAt(ReplaceStep::Flush)) {
-        return false;
-    }
-    file.close();
-    return !file.fail() && !FailsAt(ReplaceStep::Close);
 }
 
 // Whether another program holds the target for this attempt to replace it.
@@ -73,36 +35,63 @@ bool IsHeld(const std::string& target) {
 
 } // namespace
 
-BOOL AfxReplaceFile(const CString& path, const std::string& bytes) {
-    headless::Machine& machine = headless::TheMachine();
-    ++machine.replaceCalls;
-    const std::string target = headless::detail::ToPosixPath(path.Bytes());
+bool AfxIsReplaceable(const CString& path) {
     struct stat existing {};
-    const bool exists = stat(target.c_str(), &existing) == 0;
-    // The read-only attribute is checked by hand because root may write anything; a folder in
-    // the file's place is nothing to wait for.
-    if (exists && ((existing.st_mode & S_IWUSR) == 0 || S_ISDIR(existing.st_mode))) {
-        return FALSE;
+    if (stat(ToPosixPath(path.Bytes()).c_str(), &existing) != 0) {
+        return true;
     }
-    const std::string folder = target.substr(0, target.find_last_of('/'));
-    if (FailsAt(ReplaceStep::Create) || machine.deniedPaths.count(folder) != 0) {
-        return FALSE;
+    // The read-only attribute is checked by hand because root may write anything.
+    return (existing.st_mode & S_IWUSR) != 0 && !S_ISDIR(existing.st_mode);
+}
+
+// A write that fails part way leaves what it wrote, as a full disk does.
+bool AfxWriteNewFile(const CString& path, const std::string& bytes) {
+    ++headless::TheMachine().replaceCalls;
+    const std::string file = ToPosixPath(path.Bytes());
+    const std::string folder = file.substr(0, file.find_last_of('/'));
+    if (FailsAt(ReplaceStep::Create) || headless::TheMachine().deniedPaths.count(folder) != 0) {
+        return false;
     }
-    CTemporaryFile temporary(target + ".tmp~" + std::to_string(getpid()));
-    if (!WriteFile(temporary.Path(), bytes) ||
-        (exists && chmod(temporary.Path(), existing.st_mode & 07777) != 0)) {
-        return FALSE;
+    std::ofstream stream(file, std::ios::binary | std::ios::trunc);
+    if (!stream) {
+        return false;
     }
-    for (int attempt = 1; IsHeld(target); ++attempt) {
-        machine.events.push_back("replace held: " + path.Bytes());
-        if (attempt == AFX_REPLACE_ATTEMPTS) {
-            return FALSE;
-        }
+    if (FailsAt(ReplaceStep::Write)) {
+        stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size() / 2));
+        return false;
     }
-    if (FailsAt(ReplaceStep::Rename) || std::rename(temporary.Path(), target.c_str()) != 0) {
-        return FALSE;
+    stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    stream.flush();
+    if (!stream || FailsAt(ReplaceStep::Flush)) {
+        return false;
     }
-    temporary.Dismiss();
-    machine.events.push_back("replace: " + path.Bytes());
-    return TRUE;
+    stream.close();
+    return !stream.fail() && !FailsAt(ReplaceStep::Close);
+}
+
+CPlaceResult AfxPutInPlace(const CString& file, const CString& target) {
+    headless::Machine& machine = headless::TheMachine();
+    const std::string from = ToPosixPath(file.Bytes());
+    const std::string to = ToPosixPath(target.Bytes());
+    if (IsHeld(to)) {
+        machine.events.push_back("replace held: " + target.Bytes());
+        return CPlaceResult::Held;
+    }
+    struct stat existing {};
+    if (stat(to.c_str(), &existing) == 0 && chmod(from.c_str(), existing.st_mode & 07777) != 0) {
+        return CPlaceResult::Failed;
+    }
+    if (FailsAt(ReplaceStep::Rename) || std::rename(from.c_str(), to.c_str()) != 0) {
+        return CPlaceResult::Failed;
+    }
+    machine.events.push_back("replace: " + target.Bytes());
+    return CPlaceResult::Done;
+}
+
+void AfxDeleteFile(const CString& path) {
+    std::remove(ToPosixPath(path.Bytes()).c_str());
+}
+
+DWORD AfxGetCurrentProcessId() {
+    return static_cast<DWORD>(getpid());
 }

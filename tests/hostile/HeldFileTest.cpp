@@ -22,8 +22,16 @@ const HeldCase kHeldCases[] = {
     {"held for good", headless::kHeldForGood, false},
 };
 
+// The events of `count` attempts that find the file held, the launcher waiting between them.
 std::vector<std::string> Held(const std::string& path, int count) {
-    return std::vector<std::string>(static_cast<std::size_t>(count), "replace held: " + path);
+    std::vector<std::string> events;
+    for (int attempt = 1; attempt <= count; ++attempt) {
+        events.push_back("replace held: " + path);
+        if (attempt < AFX_REPLACE_ATTEMPTS) {
+            events.push_back("sleep: 200");
+        }
+    }
+    return events;
 }
 
 TEST(HeldFile, ReplacingTriesAgainThenLeavesTheTargetWhole) {
