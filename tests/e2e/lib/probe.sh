@@ -139,8 +139,10 @@ expect_controls() {
         read -ra parts <<<"$dialog_units"
         units+=("${parts[@]}")
     done
-    inspect "$E2E_WORK/logs/maprect.txt" maprect "$title" "${units[@]}" ||
-        fail "$what: the dialog units of '$title' could not be mapped"
+    # Mapping makes a dialog of the probe's own, which now and then fails under Wine: tried
+    # again for a while, as other inspections are.
+    wait_for_report "$E2E_WORK/logs/maprect.txt" '^maprect ' 10 maprect "$title" "${units[@]}" \
+        >>"$E2E_WORK/logs/inspect.log" || fail "$what: the dialog units of '$title' could not be mapped"
     mapfile -t mapped < <(sed -n 's/^maprect .* rect=//p' "$E2E_WORK/logs/maprect.txt")
     for index in "${!rows[@]}"; do
         IFS='|' read -r id class text style exstyle dialog_units size <<<"${rows[$index]}"
