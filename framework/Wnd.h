@@ -36,9 +36,12 @@ public:
     // Copies members into the controls (FALSE) or the controls into the members (TRUE).
     BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
 
-    BOOL ShowWindow(int nCmdShow); // backend
-    BOOL IsWindowVisible() const;  // backend
+    // The window's system menu (GetSystemMenu); null after a revert. The object stays valid
+    // while this window object lives.
     CMenu* GetSystemMenu(BOOL bRevert) const;
+
+    BOOL ShowWindow(int nCmdShow);                                           // backend
+    BOOL IsWindowVisible() const;                                            // backend
     HICON SetIcon(HICON hIcon, BOOL bBigIcon);                               // backend
     BOOL IsIconic() const;                                                   // backend
     void GetClientRect(CRect* rect) const;                                   // backend
