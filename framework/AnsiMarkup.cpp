@@ -1,6 +1,8 @@
 #include "framework/AnsiMarkup.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -24,6 +26,36 @@ bool Follows(const std::u32string& markup, std::size_t pos, const char* ascii) {
         }
     }
     return true;
+}
+
+// A sequence that opens or closes a place of the markup, and the place that follows it.
+struct Transition {
+    const char* sequence;
+    Place next;
+};
+
+// What opens a place in text, each before any sequence that it begins with.
+constexpr Transition kOpenings[] = {
+    {"<!--", Place::Comment},   {"<![CDATA[", Place::CData}, {"<?", Place::Instruction},
+    {"<!", Place::Declaration}, {"<", Place::Tag},           {"&", Place::Reference},
+};
+
+// What closes a place that runs to a fixed sequence: all but text, tags and values.
+Transition Closing(Place place) {
+    switch (place) {
+    case Place::Reference:
+        return {";", Place::Content};
+    case Place::ValueReference:
+        return {";", Place::Value};
+    case Place::Comment:
+        return {"-->", Place::Content};
+    case Place::Instruction:
+        return {"?>", Place::Content};
+    case Place::CData:
+        return {"]]>", Place::Content};
+    default:
+        return {">", Place::Content}; // a declaration
+    }
 }
 
 // A character that a character reference may stand for.
@@ -84,24 +116,18 @@ CAnsiMarkup AfxMarkupToAnsi(const std::u32string& markup, const CAnsiCharacterWr
     while (pos < markup.size()) {
         const char32_t ch = markup[pos];
         switch (place) {
-        case Place::Content:
-            if (Follows(markup, pos, "<!--")) {
-                step(4, Place::Comment);
-            } else if (Follows(markup, pos, "<![CDATA[")) {
-                step(9, Place::CData);
-            } else if (Follows(markup, pos, "<?")) {
-                step(2, Place::Instruction);
-            } else if (Follows(markup, pos, "<!")) {
-                step(2, Place::Declaration);
-            } else if (ch == '<') {
-                step(1, Place::Tag);
-            } else if (ch == '&') {
-                step(1, Place::Reference);
+        case Place::Content: {
+            const auto opening =
+                std::find_if(std::begin(kOpenings), std::end(kOpenings),
+                             [&](const Transition& t) { return Follows(markup, pos, t.sequence); });
+            if (opening != std::end(kOpenings)) {
+                step(std::strlen(opening->sequence), opening->next);
             } else {
                 out.Text(ch);
                 ++pos;
             }
             break;
+        }
         case Place::Tag:
             if (ch == '"' || ch == '\'') {
                 quote = ch;
@@ -120,36 +146,15 @@ CAnsiMarkup AfxMarkupToAnsi(const std::u32string& markup, const CAnsiCharacterWr
                 ++pos;
             }
             break;
-        case Place::Reference:
-            step(1, ch == ';' ? Place::Content : Place::Reference);
-            break;
-        case Place::ValueReference:
-            step(1, ch == ';' ? Place::Value : Place::ValueReference);
-            break;
-        case Place::Comment:
-            if (Follows(markup, pos, "-->")) {
-                step(3, Place::Content);
+        default: {
+            const Transition closing = Closing(place);
+            if (Follows(markup, pos, closing.sequence)) {
+                step(std::strlen(closing.sequence), closing.next);
             } else {
-                step(1, Place::Comment);
+                step(1, place);
             }
             break;
-        case Place::Instruction:
-            if (Follows(markup, pos, "?>")) {
-                step(2, Place::Content);
-            } else {
-                step(1, Place::Instruction);
-            }
-            break;
-        case Place::CData:
-            if (Follows(markup, pos, "]]>")) {
-                step(3, Place::Content);
-            } else {
-                step(1, Place::CData);
-            }
-            break;
-        case Place::Declaration:
-            step(1, ch == '>' ? Place::Content : Place::Declaration);
-            break;
+        }
         }
     }
     return out.Result();

@@ -15,14 +15,18 @@ CString CommandInterpreter() {
     return AfxGetSystemDirectory() + "\\cmd.exe";
 }
 
-} // namespace
-
-CString AfxBatchFileCommandLine(const char* batchFile) {
+// The command line that has the system's command interpreter run a batch file: AutoRun off,
+// and the whole quoted path inside an outer pair of quotes, which /s strips again. Without the
+// outer pair the interpreter would strip the path's own quotes whenever the path holds
+// characters such as "(", ")" or "&", and split it at its first blank.
+CString BatchFileCommandLine(const char* batchFile) {
     return CString("\"") + CommandInterpreter() + "\" /d /s /c \"\"" + batchFile + "\"\"";
 }
 
+} // namespace
+
 DWORD AfxStartBatchFile(const char* batchFile, int nCmdShow, const char* workingFolder) {
-    return AfxStartProcess(AfxBatchFileCommandLine(batchFile), nCmdShow, workingFolder);
+    return AfxStartProcess(BatchFileCommandLine(batchFile), nCmdShow, workingFolder);
 }
 
 CString AfxStartErrorText(DWORD error, const char* program) {
@@ -34,9 +38,10 @@ CString AfxStartErrorText(DWORD error, const char* program) {
     while (!reason.empty() && (reason.back() == '\n' || reason.back() == '\r')) {
         reason.pop_back();
     }
+    const std::string path = program;
     for (std::size_t at = reason.find("%1"); at != std::string::npos;
-         at = reason.find("%1", at + std::char_traits<char>::length(program))) {
-        reason.replace(at, 2, program);
+         at = reason.find("%1", at + path.size())) {
+        reason.replace(at, 2, path);
     }
     return CString(std::move(reason));
 }

@@ -6,12 +6,8 @@
 // without waiting for it. The system's error code of the start: 0 when the program started.
 DWORD AfxStartProcess(const char* commandLine, int nCmdShow, const char* workingFolder); // backend
 
-// The command line that has the system's command interpreter run a batch file: AutoRun off,
-// and the whole quoted path inside an outer pair of quotes, which /s strips again. Without the
-// outer pair the interpreter would strip the path's own quotes whenever the path holds
-// characters such as "(", ")" or "&", and split it at its first blank.
-CString AfxBatchFileCommandLine(const char* batchFile);
-// Runs a batch file through the system's command interpreter, as AfxStartProcess.
+// Runs a batch file through the system's command interpreter, as AfxStartProcess: AutoRun off,
+// and a path holding blanks, "(", ")" or "&" taken whole.
 DWORD AfxStartBatchFile(const char* batchFile, int nCmdShow, const char* workingFolder);
 
 // The system's reason for an error code in its own words, without its line end; the program's
@@ -25,3 +21,4 @@ CString AfxGetSystemDirectory(); // backend
 
 // Pauses the thread (Sleep).
 void AfxSleep(DWORD milliseconds); // backend
+DWORD AfxGetCurrentProcessId();    // backend

@@ -29,4 +29,3 @@ enum class CPlaceResult { Done, Held, Failed };
 // Held while another program holds the target without sharing it.
 CPlaceResult AfxPutInPlace(const CString& file, const CString& target); // backend
 void AfxDeleteFile(const CString& path);                                // backend
-DWORD AfxGetCurrentProcessId();                                         // backend

@@ -30,8 +30,10 @@ public:
 CWinApp* AfxGetApp();
 
 // A box with the exclamation icon (unless the type names another) and the application's name
-// as caption, owned by the active window of the program.
-int AfxMessageBox(const char* text, UINT nType = MB_OK, UINT nIDHelp = 0); // backend
+// as caption, owned by the active window of the program, else by its main window.
+int AfxMessageBox(const char* text, UINT nType = MB_OK, UINT nIDHelp = 0);
+// The program's active window (GetActiveWindow); null when none is.
+HWND AfxGetActiveWindow(); // backend
 
 // Prepares hosting of controls in dialogs; the launcher's dialogs hold none.
 void AfxEnableControlContainer(); // backend

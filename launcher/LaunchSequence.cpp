@@ -37,25 +37,26 @@ void CLauncherDlg::DetectExpansions() {
     m_bHasMP2 = finder.FindFile(m_strModsPath + "MP2") ? TRUE : FALSE;
 }
 
+void CLauncherDlg::ShowStop(const CString& text) {
+    MessageBox(text, "Velkan", MB_OK | MB_ICONSTOP);
+}
+
 void CLauncherDlg::OnOK() {
     // Without the game nothing else is worth doing: look for it before the expansions and
     // before any file is written.
-    const CString game = m_strGamePath + "ghostrecon.exe";
+    const CString game = GameProgramIn(m_strGamePath);
     CFileFind finder;
     if (!finder.FindFile(game)) {
-        MessageBox(CString("Ghost Recon was not found. Velkan looked for the game here:\n") + game +
-                       "\n\nPlease install Ghost Recon, or put this launcher into the game folder "
-                       "and start it there.",
-                   "Velkan", MB_OK | MB_ICONSTOP);
+        ShowStop(CString("Ghost Recon was not found. Velkan looked for the game here:\n") + game +
+                 "\n\nPlease install Ghost Recon, or put this launcher into the game folder and "
+                 "start it there.");
         return;
     }
 
     DetectExpansions();
     if (!m_bHasMP1 || !m_bHasMP2) {
-        MessageBox(
-            "Velkan requires both Desert Siege and Island Thunder expansions for Ghost Recon\n"
-            "to be installed prior to playing it.  Please install and try again.",
-            "Velkan", MB_OK | MB_ICONSTOP);
+        ShowStop("Velkan requires both Desert Siege and Island Thunder expansions for Ghost Recon\n"
+                 "to be installed prior to playing it.  Please install and try again.");
         return;
     }
 
@@ -71,21 +72,19 @@ void CLauncherDlg::OnOK() {
     AfxStartBatchFile(m_strModPath + "mp32wav.bat", SW_HIDE, m_strGamePath);
 
     DWORD error = 0;
-    if (!m_bQuickServer && !m_bQuickJoin) {
-        error = AfxStartProcess(Quoted(game), SW_SHOW, m_strGamePath);
-    } else if (m_bQuickServer) {
-        error = AfxStartProcess(Quoted(game) + " -server", SW_SHOW, m_strGamePath);
-    } else if (m_strJoinAddress.IsEmpty()) {
+    if (m_bQuickJoin && !m_bQuickServer && m_strJoinAddress.IsEmpty()) {
         MessageBox("Enter an IP Address", "Velkan Launcher", MB_OK);
     } else {
-        error =
-            AfxStartProcess(Quoted(game) + " -client " + m_strJoinAddress, SW_SHOW, m_strGamePath);
+        // A plain start, or the server or the client of a multiplayer game.
+        const CString arguments = m_bQuickServer ? CString(" -server")
+                                  : m_bQuickJoin ? CString(" -client ") + m_strJoinAddress
+                                                 : CString();
+        error = AfxStartProcess(Quoted(game) + arguments, SW_SHOW, m_strGamePath);
     }
     if (error != 0) {
         // The window stays open, so the player can read why and try again.
-        MessageBox(CString("Ghost Recon could not be started:\n") + game + "\n\n" +
-                       AfxStartErrorText(error, game),
-                   "Velkan", MB_OK | MB_ICONSTOP);
+        ShowStop(CString("Ghost Recon could not be started:\n") + game + "\n\n" +
+                 AfxStartErrorText(error, game));
         return;
     }
 

@@ -108,7 +108,7 @@ void CLauncherDlg::ReadGamePaths() {
     if (buffer[0] == '\0' && !bTooLong) {
         const CString strOwnFolder = AfxGetModuleFolder();
         CFileFind finder;
-        if (!strOwnFolder.IsEmpty() && finder.FindFile(strOwnFolder + "ghostrecon.exe")) {
+        if (!strOwnFolder.IsEmpty() && finder.FindFile(GameProgramIn(strOwnFolder))) {
             m_strGamePath = strOwnFolder;
         }
     }

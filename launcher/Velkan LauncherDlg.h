@@ -15,6 +15,8 @@ public:
     void OnOK() override;
 
     void ReadGamePaths();
+    // The game's program in a folder that ends with a backslash.
+    static CString GameProgramIn(const CString& folder) { return folder + "ghostrecon.exe"; }
     // TRUE when the file loaded and was read whole.
     BOOL LoadOptionsDocument(const CString& path);
     void ReadOptionsNode(const CXmlNode& node);
@@ -55,6 +57,8 @@ protected:
     void OnQuickJoin();
     void OnStart();
     void OnSetFocusJoinAddress();
+    // A launch that stops here says why in a stop box of the mod's own.
+    void ShowStop(const CString& text);
 
     DECLARE_MESSAGE_MAP()
 };

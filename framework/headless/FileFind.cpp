@@ -4,9 +4,8 @@
 
 #include <sys/stat.h>
 
-struct CFileFind::Search {
-    std::string path;
-};
+// The simulated system keeps nothing of a search: only whether one is open matters.
+struct CFileFind::Search {};
 
 CFileFind::CFileFind() = default;
 CFileFind::~CFileFind() = default;
@@ -22,7 +21,7 @@ BOOL CFileFind::FindFile(const char* name) {
     if (lstat(path.c_str(), &entry) != 0) {
         return FALSE;
     }
-    m_search = std::make_unique<Search>(Search{path});
+    m_search = std::make_unique<Search>();
     return TRUE;
 }
 

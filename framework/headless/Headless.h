@@ -93,14 +93,13 @@ struct Machine {
     // What the program did, in order. Every box was answered with IDOK.
     std::vector<MessageBoxRecord> messageBoxes;
     std::vector<ProcessStart> processStarts;
-    std::vector<DWORD> sleeps;
-    // Everything observable: "box: <text>", "start: <command line>", "sleep: <ms>",
-    // "replace: <path as the program gave it>", "coinit", "oleinit".
+    // Everything observable: "box: <text>", "start: <command line>", "failed start: <command
+    // line>", "sleep: <ms>", "replace: <path as the program gave it>", "replace held: <path>",
+    // "controlcontainer", "coinit", "oleinit".
     std::vector<std::string> events;
     std::vector<IconDraw> iconDraws;
     int paintsBegun = 0; // by the program itself (CPaintDC)
     int paintsEnded = 0;
-    bool controlContainerEnabled = false;
     int startCalls = 0;
     int replaceCalls = 0;
 };
@@ -118,6 +117,8 @@ HWND__& Window(const CDialog& dialog);
 std::vector<CDialog*> OpenDialogs();
 // The control of that id among a dialog's children, or null.
 HWND FindControl(HWND dialog, int id);
+// The wParam of a WM_COMMAND: the notification code above the control's id.
+WPARAM CommandParam(int id, UINT code);
 // Gives the focus to a control of an open dialog as the system does: an edit box that gains
 // it tells the dialog.
 void MoveFocus(HWND control);

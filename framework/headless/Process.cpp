@@ -2,6 +2,8 @@
 
 #include "framework/headless/Headless.h"
 
+#include <unistd.h>
+
 DWORD AfxStartProcess(const char* commandLine, int nCmdShow, const char* workingFolder) {
     headless::Machine& machine = headless::TheMachine();
     ++machine.startCalls;
@@ -26,7 +28,9 @@ CString AfxGetSystemDirectory() {
 }
 
 void AfxSleep(DWORD milliseconds) {
-    headless::Machine& machine = headless::TheMachine();
-    machine.sleeps.push_back(milliseconds);
-    machine.events.push_back("sleep: " + std::to_string(milliseconds));
+    headless::TheMachine().events.push_back("sleep: " + std::to_string(milliseconds));
+}
+
+DWORD AfxGetCurrentProcessId() {
+    return static_cast<DWORD>(getpid());
 }

@@ -28,7 +28,7 @@ bool KeyExists(const std::string& path) {
     const std::string prefix = path + "\\";
     const auto next = registry.lower_bound(prefix);
     return next != registry.end() &&
-           !registry.key_comp()(prefix, next->first.substr(0, prefix.size()));
+           strncasecmp(next->first.c_str(), prefix.c_str(), prefix.size()) == 0;
 }
 
 } // namespace

@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <fstream>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -90,8 +89,4 @@ CPlaceResult AfxPutInPlace(const CString& file, const CString& target) {
 
 void AfxDeleteFile(const CString& path) {
     std::remove(ToPosixPath(path.Bytes()).c_str());
-}
-
-DWORD AfxGetCurrentProcessId() {
-    return static_cast<DWORD>(getpid());
 }

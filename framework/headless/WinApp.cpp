@@ -6,7 +6,7 @@
 #include <map>
 
 void AfxEnableControlContainer() {
-    headless::TheMachine().controlContainerEnabled = true;
+    headless::TheMachine().events.push_back("controlcontainer");
 }
 
 BOOL AfxOleInit() {
@@ -28,14 +28,10 @@ CString AfxGetModuleFolder() {
     return CString(headless::TheMachine().moduleFolder);
 }
 
-int AfxMessageBox(const char* text, UINT nType, UINT) {
-    const CWinApp* app = AfxGetApp();
-    const CString caption = app != nullptr ? app->m_strAppName : AfxGetModuleBaseName();
-    const UINT type = (nType & MB_ICONMASK) == 0 ? nType | MB_ICONEXCLAMATION : nType;
-    // It belongs to the dialog opened last.
+// The dialog opened last.
+HWND AfxGetActiveWindow() {
     const auto& open = headless::detail::OpenDialogWindows();
-    return headless::detail::ShowMessageBox(open.empty() ? nullptr : open.back(), text, caption,
-                                            type);
+    return open.empty() ? nullptr : open.back();
 }
 
 HICON CWinApp::LoadIcon(UINT nIDResource) const {
@@ -44,5 +40,5 @@ HICON CWinApp::LoadIcon(UINT nIDResource) const {
     }
     // Icons of the resources live as long as the program, as the system's shared icons do.
     static std::map<UINT, HICON__> icons;
-    return &icons.try_emplace(nIDResource, HICON__{nIDResource}).first->second;
+    return &icons[nIDResource];
 }

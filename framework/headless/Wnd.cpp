@@ -102,7 +102,11 @@ BOOL CMenu::AppendMenu(UINT nFlags, UINT_PTR nIDNewItem, const char* text) {
 }
 
 int CWnd::MessageBox(const char* text, const char* caption, UINT nType) {
-    return ShowMessageBox(m_hWnd, text, caption != nullptr ? caption : "Error", nType);
+    // Recorded as shown; the user answers it with IDOK.
+    const char* shown = caption != nullptr ? caption : "Error";
+    headless::TheMachine().messageBoxes.push_back({m_hWnd, text, shown, nType});
+    headless::TheMachine().events.push_back(std::string("box: ") + text);
+    return IDOK;
 }
 
 int AfxGetSystemMetrics(int nIndex) {

@@ -133,9 +133,5 @@ CXmlNode CXmlDocument::DocumentElement() const {
     if (!m_impl->document) {
         return CXmlNode();
     }
-    xmlNode* root = xmlDocGetRootElement(m_impl->document.get());
-    if (root == nullptr) {
-        return CXmlNode();
-    }
-    return CXmlNode(std::make_shared<const CXmlNode::Impl>(CXmlNode::Impl{m_impl->document, root}));
+    return NodeHandle(m_impl->document, xmlDocGetRootElement(m_impl->document.get()));
 }

@@ -15,6 +15,9 @@ struct CXmlDocument::Impl {
     std::shared_ptr<xmlDoc> document; // the document last loaded, or null
 };
 
+// The handle of a node of the document; an empty one for no node.
+CXmlNode NodeHandle(const std::shared_ptr<xmlDoc>& document, xmlNode* node);
+
 // Sets the XML library up for this thread with its error reports kept off the standard error
 // stream: the program says itself what failed.
 void InitXmlLibrary();

@@ -18,13 +18,6 @@ struct OutputBufferCloser {
     void operator()(xmlOutputBuffer* buffer) const { xmlOutputBufferClose(buffer); }
 };
 
-CXmlNode Handle(const std::shared_ptr<xmlDoc>& document, xmlNode* node) {
-    if (node == nullptr) {
-        return CXmlNode();
-    }
-    return CXmlNode(std::make_shared<const CXmlNode::Impl>(CXmlNode::Impl{document, node}));
-}
-
 std::string Utf8(const xmlChar* text) {
     return text != nullptr ? reinterpret_cast<const char*>(text) : std::string();
 }
@@ -44,12 +37,19 @@ std::string Trimmed(const std::string& text) {
 
 } // namespace
 
+CXmlNode NodeHandle(const std::shared_ptr<xmlDoc>& document, xmlNode* node) {
+    if (node == nullptr) {
+        return CXmlNode();
+    }
+    return CXmlNode(std::make_shared<const CXmlNode::Impl>(CXmlNode::Impl{document, node}));
+}
+
 CXmlNode CXmlNode::FirstChild() const {
-    return m_impl ? Handle(m_impl->document, m_impl->node->children) : CXmlNode();
+    return m_impl ? NodeHandle(m_impl->document, m_impl->node->children) : CXmlNode();
 }
 
 CXmlNode CXmlNode::NextSibling() const {
-    return m_impl ? Handle(m_impl->document, m_impl->node->next) : CXmlNode();
+    return m_impl ? NodeHandle(m_impl->document, m_impl->node->next) : CXmlNode();
 }
 
 CString CXmlNode::NodeName() const {

@@ -60,3 +60,7 @@ CString AfxGetSystemDirectory() {
 void AfxSleep(DWORD milliseconds) {
     ::Sleep(milliseconds);
 }
+
+DWORD AfxGetCurrentProcessId() {
+    return ::GetCurrentProcessId();
+}

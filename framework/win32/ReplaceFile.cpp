@@ -45,8 +45,8 @@ CPlaceResult Move(const char* temporary, const char* target) {
 // One try at putting the temporary file in the target's place. An existing target is
 // replaced so that it keeps its attributes, access rights and creation time; a missing one,
 // or one on a file system that cannot be replaced so, is moved over.
-CPlaceResult TryReplace(const char* temporary, const char* target) {
-    if (::GetFileAttributesA(target) == INVALID_FILE_ATTRIBUTES) {
+CPlaceResult TryReplace(const char* temporary, const char* target, bool targetExists) {
+    if (!targetExists) {
         return Move(temporary, target);
     }
     if (::ReplaceFileA(target, temporary, nullptr,
@@ -88,7 +88,7 @@ bool AfxWriteNewFile(const CString& path, const std::string& bytes) {
 
 CPlaceResult AfxPutInPlace(const CString& file, const CString& target) {
     const DWORD attributes = ::GetFileAttributesA(target);
-    const CPlaceResult result = TryReplace(file, target);
+    const CPlaceResult result = TryReplace(file, target, attributes != INVALID_FILE_ATTRIBUTES);
     // Not every system's replacing carries the attributes over (Wine's moves the file).
     if (result == CPlaceResult::Done && attributes != INVALID_FILE_ATTRIBUTES) {
         ::SetFileAttributesA(target, attributes);
@@ -98,8 +98,4 @@ CPlaceResult AfxPutInPlace(const CString& file, const CString& target) {
 
 void AfxDeleteFile(const CString& path) {
     ::DeleteFileA(path);
-}
-
-DWORD AfxGetCurrentProcessId() {
-    return ::GetCurrentProcessId();
 }

@@ -1,7 +1,6 @@
 #include "framework/win32/Win32.h"
 
 #include "framework/WinApp.h"
-#include "framework/Wnd.h"
 
 #include <string>
 
@@ -9,17 +8,8 @@ HICON CWinApp::LoadIcon(UINT nIDResource) const {
     return ::LoadIconA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(nIDResource));
 }
 
-int AfxMessageBox(const char* text, UINT nType, UINT) {
-    HWND owner = ::GetActiveWindow(); // not owned
-    CWinApp* app = AfxGetApp();
-    if (owner == nullptr && app != nullptr && app->m_pMainWnd != nullptr) {
-        owner = app->m_pMainWnd->GetSafeHwnd();
-    }
-    if ((nType & MB_ICONMASK) == 0) {
-        nType |= MB_ICONEXCLAMATION;
-    }
-    return ::MessageBoxA(
-        owner, text, app != nullptr ? static_cast<const char*>(app->m_strAppName) : nullptr, nType);
+HWND AfxGetActiveWindow() {
+    return ::GetActiveWindow();
 }
 
 // Dialogs here hold the system's own controls only; hosting needs nothing beyond the system.

@@ -113,14 +113,12 @@ BOOL CXmlDocument::Load(const CString& path) {
     if (!m_impl) {
         throw CComError(E_POINTER_RESULT);
     }
-    VARIANT_BOOL loaded = VARIANT_FALSE;
     if (const std::optional<std::string> ansi = AfxReadAnsiDocument(path)) {
-        const CBstr text = AfxAnsiToBstr(ansi->data(), static_cast<int>(ansi->size()));
-        AfxCheckResult(m_impl->document->loadXML(text.get(), &loaded));
-    } else {
-        const CVariant source = CVariant::FromBstr(AfxAnsiToBstr(path, path.GetLength()));
-        AfxCheckResult(m_impl->document->load(source.get(), &loaded));
+        return LoadXml(*ansi);
     }
+    VARIANT_BOOL loaded = VARIANT_FALSE;
+    const CVariant source = CVariant::FromBstr(AfxAnsiToBstr(path, path.GetLength()));
+    AfxCheckResult(m_impl->document->load(source.get(), &loaded));
     return FinishLoad(m_impl->document.get(), loaded);
 }
 

@@ -6,14 +6,14 @@
 
 namespace {
 
-// One of the node's texts, read through one of its BSTR properties.
-template <class Getter> CString ReadText(const CXmlNode::Impl* impl, Getter getter) {
+// One of the node's BSTR properties.
+template <class Getter> CBstr ReadBstr(const CXmlNode::Impl* impl, Getter getter) {
     if (impl == nullptr) {
         throw CComError(E_POINTER_RESULT);
     }
     CBstr text;
     AfxCheckResult((impl->node.get()->*getter)(text.put()));
-    return AfxBstrToAnsi(text.get());
+    return text;
 }
 
 } // namespace
@@ -50,20 +50,15 @@ CXmlNode CXmlNode::NextSibling() const {
 }
 
 CString CXmlNode::NodeName() const {
-    return ReadText(m_impl.get(), &IXMLDOMNode::get_nodeName);
+    return AfxBstrToAnsi(ReadBstr(m_impl.get(), &IXMLDOMNode::get_nodeName).get());
 }
 
 CString CXmlNode::Text() const {
-    return ReadText(m_impl.get(), &IXMLDOMNode::get_text);
+    return AfxBstrToAnsi(ReadBstr(m_impl.get(), &IXMLDOMNode::get_text).get());
 }
 
 CString CXmlNode::Xml(BOOL* pbWhole) const {
-    if (m_impl == nullptr) {
-        throw CComError(E_POINTER_RESULT);
-    }
-    CBstr text;
-    AfxCheckResult(m_impl->node->get_xml(text.put()));
-    CAnsiMarkup markup = AfxBstrMarkupToAnsi(text.get());
+    CAnsiMarkup markup = AfxBstrMarkupToAnsi(ReadBstr(m_impl.get(), &IXMLDOMNode::get_xml).get());
     if (pbWhole != nullptr) {
         *pbWhole = markup.whole ? TRUE : FALSE;
     }

@@ -12,25 +12,22 @@ TEST(Records, ProcessesSleepsAndBoxesAreKeptInOrder) {
     EXPECT_EQ(AfxStartProcess("\"C:\\GR\\run.bat\"", SW_HIDE, "C:\\GR\\"), 0u);
     AfxSleep(3000);
     EXPECT_EQ(AfxMessageBox("Careful"), IDOK);
+    AfxEnableControlContainer();
     EXPECT_EQ(AfxCoInitialize(), 0);
     EXPECT_TRUE(AfxOleInit());
 
     EXPECT_EQ(headless::TheMachine().events,
               (std::vector<std::string>{"start: \"C:\\GR\\run.bat\"", "sleep: 3000", "box: Careful",
-                                        "coinit", "oleinit"}));
+                                        "controlcontainer", "coinit", "oleinit"}));
     ASSERT_EQ(headless::TheMachine().processStarts.size(), 1u);
     EXPECT_EQ(headless::TheMachine().processStarts[0].commandLine, "\"C:\\GR\\run.bat\"");
     EXPECT_EQ(headless::TheMachine().processStarts[0].show, SW_HIDE);
     EXPECT_EQ(headless::TheMachine().processStarts[0].workingFolder, "C:\\GR\\");
-    EXPECT_EQ(headless::TheMachine().sleeps, (std::vector<DWORD>{3000}));
 
     headless::Reset();
     EXPECT_TRUE(headless::TheMachine().events.empty());
     EXPECT_TRUE(headless::TheMachine().processStarts.empty());
     EXPECT_TRUE(headless::TheMachine().messageBoxes.empty());
-    EXPECT_FALSE(headless::TheMachine().controlContainerEnabled);
-    AfxEnableControlContainer();
-    EXPECT_TRUE(headless::TheMachine().controlContainerEnabled);
 }
 
 TEST(Records, TheApplicationsBoxesTakeItsNameAndAnIcon) {

@@ -35,6 +35,13 @@ protected:
         return document.Load(CString(folder.Path().string() + "\\" + name));
     }
 
+    // Both ways to load: a file of these bytes, and the bytes themselves.
+    using Loader = BOOL (XmlDocumentTest::*)(const std::string& bytes);
+    BOOL LoadFile(const std::string& bytes) { return Load(bytes); }
+    BOOL LoadBytes(const std::string& bytes) { return document.LoadXml(bytes); }
+    static constexpr std::pair<const char*, Loader> kLoaders[] = {
+        {"from a file", &XmlDocumentTest::LoadFile}, {"from bytes", &XmlDocumentTest::LoadBytes}};
+
     std::vector<std::string> ChildNames(const CXmlNode& node) {
         std::vector<std::string> names;
         for (CXmlNode child = node.FirstChild(); child; child = child.NextSibling()) {
@@ -106,10 +113,12 @@ TEST_F(XmlDocumentTest, TextArrivesInTheAnsiCodePage) {
         {"UTF-16 with a byte order mark", std::string("\xFF\xFE<\0a\0>\0\xE9\0<\0/\0a\0>\0", 18),
          "\xE9"},
     };
-    for (const auto& test : cases) {
-        SCOPED_TRACE(test.name);
-        ASSERT_TRUE(Load(test.document));
-        EXPECT_EQ(document.DocumentElement().Text().Bytes(), test.text);
+    for (const auto& [how, load] : kLoaders) {
+        for (const auto& test : cases) {
+            SCOPED_TRACE(std::string(test.name) + ", " + how);
+            ASSERT_TRUE((this->*load)(test.document));
+            EXPECT_EQ(document.DocumentElement().Text().Bytes(), test.text);
+        }
     }
 }
 
@@ -125,13 +134,16 @@ TEST_F(XmlDocumentTest, DocumentsThatDoNotLoad) {
         {"an undeclared entity", "<a>&e;</a>"},
         {"declared UTF-8 that is not", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><a>\xE9</a>"},
         {"well-formed but nested too deep", Nested(300)},
+        {"a control character", "<a>\x01</a>"},
     };
     ::testing::internal::CaptureStderr();
-    for (const auto& test : cases) {
-        SCOPED_TRACE(test.name);
-        ASSERT_TRUE(Load("<ok/>"));
-        EXPECT_FALSE(Load(test.document));
-        EXPECT_FALSE(document.DocumentElement());
+    for (const auto& [how, load] : kLoaders) {
+        for (const auto& test : cases) {
+            SCOPED_TRACE(std::string(test.name) + ", " + how);
+            ASSERT_TRUE((this->*load)("<ok/>"));
+            EXPECT_FALSE((this->*load)(test.document));
+            EXPECT_FALSE(document.DocumentElement());
+        }
     }
     EXPECT_FALSE(document.Load(CString((folder.Path() / "missing.xml").string())));
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), ""); // failures are not reported
@@ -165,29 +177,6 @@ TEST_F(XmlDocumentTest, MarkupKeepsWhatTheCodePageLacksWhereAReferenceCanStand) 
         BOOL whole = !test.whole;
         EXPECT_EQ(document.DocumentElement().Xml(&whole).Bytes(), test.xml);
         EXPECT_EQ(whole, test.whole);
-    }
-}
-
-TEST_F(XmlDocumentTest, BytesLoadAsAFileOfThoseBytes) {
-    const struct {
-        const char* name;
-        std::string bytes;
-        const char* text; // null: does not load
-    } cases[] = {
-        {"UTF-8", "<a>\xC3\xA9</a>", "\xE9"},
-        {"undeclared and not UTF-8: the code page", "<a>\xE9\x80</a>", "\xE9\x80"},
-        {"declared", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a>\xE9</a>", "\xE9"},
-        {"not well-formed", "<a><b></a>", nullptr},
-        {"a DOCTYPE", "<!DOCTYPE a><a/>", nullptr},
-        {"a control character", "<a>\x01</a>", nullptr},
-        {"empty", "", nullptr},
-    };
-    for (const auto& test : cases) {
-        SCOPED_TRACE(test.name);
-        EXPECT_EQ(document.LoadXml(test.bytes), test.text != nullptr ? TRUE : FALSE);
-        if (test.text != nullptr) {
-            EXPECT_EQ(document.DocumentElement().Text(), test.text);
-        }
     }
 }
 

@@ -274,12 +274,7 @@ void CheckLaunchLeft(const GameInstallation& game, const std::string& gameBefore
                    "the launch's mod options file has its six lines");
         Check(modAfter == ModOptionsText(dlg), "the launch's mod options file is the table's");
     }
-    for (const auto& folder : {game.GameFolder(), game.ModFolder()}) {
-        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-            Check(entry.path().filename().string().find(".tmp") == std::string::npos,
-                  "a launch leaves no temporary file");
-        }
-    }
+    Check(TemporaryFiles(game).empty(), "a launch leaves no temporary file");
     Check(headless::TheMachine().processStarts.size() == 2,
           "the launch starts the batch file and the game");
 }

@@ -216,6 +216,8 @@ struct RegistryCase {
     std::function<std::string(const std::string& root)> value;
     DWORD type;
     bool launches; // otherwise nothing is found: two load failures and the missing game's stop
+    // The game folder the launcher then uses, ending with a backslash.
+    std::function<std::string(const std::string& root)> gamePath;
 };
 
 constexpr DWORD kRegSz = 1;
@@ -235,18 +237,27 @@ TEST(HostileInput, RegisteredPathsAreUsedOrFindNothing) {
     const auto path = [](const std::string& folder) {
         return [folder](const std::string& base) { return base + "/" + folder + '\0'; };
     };
+    const auto in = [](const std::string& folder) {
+        return [folder](const std::string& base) { return base + "/" + folder + "\\"; };
+    };
+    const auto fixed = [](const std::string& gamePath) {
+        return [gamePath](const std::string&) { return gamePath; };
+    };
     const RegistryCase cases[] = {
         {"a path of 254 characters", NameForLength(root, 254), path(NameForLength(root, 254)),
-         kRegSz, true},
-        {"a path of 300 characters", deep, path(deep), kRegSz, false},
-        {"blanks at both ends", " Ghost Recon ", path(" Ghost Recon "), kRegSz, true},
-        {"characters beyond ASCII", "Spi\xE9le \x80", path("Spi\xE9le \x80"), kRegSz, true},
+         kRegSz, true, in(NameForLength(root, 254))},
+        // Too long for the launcher's buffer: the root of the drive.
+        {"a path of 300 characters", deep, path(deep), kRegSz, false, fixed("\\")},
+        {"blanks at both ends", " Ghost Recon ", path(" Ghost Recon "), kRegSz, true,
+         in(" Ghost Recon ")},
+        {"characters beyond ASCII", "Spi\xE9le \x80", path("Spi\xE9le \x80"), kRegSz, true,
+         in("Spi\xE9le \x80")},
         {"a trailing backslash", "GR",
-         [](const std::string& base) { return base + "/GR\\" + '\0'; }, kRegSz, true},
-        {"a text of another type", "GR", path("GR"), kRegExpandSz, true},
+         [](const std::string& base) { return base + "/GR\\" + '\0'; }, kRegSz, true, in("GR\\")},
+        {"a text of another type", "GR", path("GR"), kRegExpandSz, true, in("GR")},
         {"a number", "GR", [](const std::string&) { return std::string("\x01\0\0\0", 4); },
-         kRegDword, false},
-        {"a folder that does not exist", "", path("Missing"), kRegSz, false},
+         kRegDword, false, fixed("\x01\\")},
+        {"a folder that does not exist", "", path("Missing"), kRegSz, false, in("Missing")},
     };
     int launched = 0;
     for (const RegistryCase& test : cases) {
@@ -265,9 +276,7 @@ TEST(HostileInput, RegisteredPathsAreUsedOrFindNothing) {
 
         const auto& starts = headless::TheMachine().processStarts;
         launched += GameStarted() ? 1 : 0;
-        // A text too long for the launcher's buffer leaves it at the root of the drive.
-        const std::string text = registered.substr(0, registered.find('\0'));
-        const std::string gamePath = (text.size() < 255 ? text : std::string()) + "\\";
+        const std::string gamePath = test.gamePath(root);
         if (test.launches) {
             EXPECT_EQ(BoxTexts(), std::vector<std::string>{});
             ASSERT_EQ(starts.size(), 2u);
@@ -295,8 +304,8 @@ struct FilesCase {
     std::function<void(const GameInstallation&)> prepare;
     // The files, by name in the game or mod folder, that stay as they were; every other one
     // becomes what a launch makes of it.
-    std::function<std::set<std::string>(const GameInstallation&)> kept;
-    std::function<int(const GameInstallation&)> loadFailures;
+    std::set<std::string> kept;
+    int loadFailures;
 };
 
 void ReadOnly(const std::filesystem::path& path) {
@@ -304,58 +313,61 @@ void ReadOnly(const std::filesystem::path& path) {
 }
 
 TEST(HostileInput, FilesAndFoldersInTheWayAreLeftWhole) {
-    const auto noFailure = [](const GameInstallation&) { return 0; };
-    const auto oneFailure = [](const GameInstallation&) { return 1; };
-    const auto fixed = [](std::set<std::string> names) {
-        return [names](const GameInstallation&) { return names; };
-    };
     const FilesCase cases[] = {
         // A read-only options.xml:
         // LaunchTest.AReadOnlyOptionsFileStaysAsItWasAndTheGameStillStarts.
         {"a read-only mod options file",
          [](const GameInstallation& game) { ReadOnly(game.ModFolder() / "vk_options.xml"); },
-         fixed({"vk_options.xml"}), noFailure},
+         {"vk_options.xml"},
+         0},
         {"read-only files of the mod in the game folder",
          [](const GameInstallation& game) {
              ReadOnly(game.GameFolder() / "vk_unlockedheroes.xml");
              ReadOnly(game.GameFolder() / "modsset.txt");
          },
-         fixed({"vk_unlockedheroes.xml", "modsset.txt"}), noFailure},
+         {"vk_unlockedheroes.xml", "modsset.txt"},
+         0},
         {"an options file that the user may not read",
          [](const GameInstallation& game) {
              headless::TheMachine().deniedPaths.insert(
                  (game.GameFolder() / "options.xml").string());
          },
-         fixed({"options.xml"}), oneFailure},
+         {"options.xml"},
+         1},
         {"a folder in the place of options.xml",
          [](const GameInstallation& game) {
              std::filesystem::remove(game.GameFolder() / "options.xml");
              std::filesystem::create_directory(game.GameFolder() / "options.xml");
          },
-         fixed({"options.xml"}), oneFailure},
+         {"options.xml"},
+         1},
         {"a folder in the place of vk_options.xml",
          [](const GameInstallation& game) {
              std::filesystem::remove(game.ModFolder() / "vk_options.xml");
              std::filesystem::create_directory(game.ModFolder() / "vk_options.xml");
          },
-         fixed({"vk_options.xml"}), oneFailure},
+         {"vk_options.xml"},
+         1},
         {"a folder in the place of modsset.txt",
          [](const GameInstallation& game) {
              std::filesystem::remove(game.GameFolder() / "modsset.txt");
              std::filesystem::create_directory(game.GameFolder() / "modsset.txt");
          },
-         fixed({"modsset.txt"}), noFailure},
+         {"modsset.txt"},
+         0},
         // A user without the right to write in a folder keeps its files as they were.
         {"a game folder that the user may not write in",
          [](const GameInstallation& game) {
              headless::TheMachine().deniedPaths.insert(game.GameFolder().string());
          },
-         fixed({"vk_unlockedheroes.xml", "options.xml", "modsset.txt"}), noFailure},
+         {"vk_unlockedheroes.xml", "options.xml", "modsset.txt"},
+         0},
         {"a mod folder that the user may not write in",
          [](const GameInstallation& game) {
              headless::TheMachine().deniedPaths.insert(game.ModFolder().string());
          },
-         fixed({"vk_options.xml"}), noFailure},
+         {"vk_options.xml"},
+         0},
         // A missing mod folder: LaunchTest.AMissingModFolderIsSkippedSilently; a missing options
         // file: StartUpTest.MissingFilesAreReportedAndTheWindowStillOpens.
     };
@@ -368,12 +380,12 @@ TEST(HostileInput, FilesAndFoldersInTheWayAreLeftWhole) {
         PrepareFiles(game);
         test.prepare(game);
         const Files before = FilesOf(game);
-        const std::set<std::string> kept = test.kept(game);
+        const std::set<std::string>& kept = test.kept;
 
         LaunchAndStart();
 
-        EXPECT_EQ(BoxTexts(), std::vector<std::string>(
-                                  static_cast<std::size_t>(test.loadFailures(game)), kFailedLoad));
+        EXPECT_EQ(BoxTexts(), std::vector<std::string>(static_cast<std::size_t>(test.loadFailures),
+                                                       kFailedLoad));
         EXPECT_TRUE(GameStarted());
         EXPECT_EQ(TemporaryFiles(game), std::vector<std::string>{});
         const Files after = FilesOf(game);

@@ -13,21 +13,24 @@ struct HeldCase {
     const char* name;
     int tries; // the attempts that find the file held
     bool replaced;
+    int held;  // the attempts the launcher makes that find it held: six at the most
+    int waits; // its pauses of 200 ms between attempts
 };
 
 const HeldCase kHeldCases[] = {
-    {"let go before the second attempt", 1, true},
-    {"let go before the last attempt", AFX_REPLACE_ATTEMPTS - 1, true},
-    {"held through every attempt", AFX_REPLACE_ATTEMPTS, false},
-    {"held for good", headless::kHeldForGood, false},
+    {"let go before the second attempt", 1, true, 1, 1},
+    {"let go before the last attempt", AFX_REPLACE_ATTEMPTS - 1, true, 5, 5},
+    {"held through every attempt", AFX_REPLACE_ATTEMPTS, false, 6, 5},
+    {"held for good", headless::kHeldForGood, false, 6, 5},
 };
 
-// The events of `count` attempts that find the file held, the launcher waiting between them.
-std::vector<std::string> Held(const std::string& path, int count) {
+// The events of a case's attempts that find the file held, each followed by a pause while
+// another attempt is to come.
+std::vector<std::string> Held(const std::string& path, const HeldCase& test) {
     std::vector<std::string> events;
-    for (int attempt = 1; attempt <= count; ++attempt) {
+    for (int attempt = 0; attempt < test.held; ++attempt) {
         events.push_back("replace held: " + path);
-        if (attempt < AFX_REPLACE_ATTEMPTS) {
+        if (attempt < test.waits) {
             events.push_back("sleep: 200");
         }
     }
@@ -47,8 +50,7 @@ TEST(HeldFile, ReplacingTriesAgainThenLeavesTheTargetWhole) {
 
         EXPECT_EQ(AfxReplaceFile(CString(path), "after\r\n"), test.replaced ? TRUE : FALSE);
 
-        std::vector<std::string> events =
-            Held(path, test.replaced ? test.tries : AFX_REPLACE_ATTEMPTS);
+        std::vector<std::string> events = Held(path, test);
         if (test.replaced) {
             events.push_back("replace: " + path);
         }

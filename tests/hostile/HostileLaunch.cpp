@@ -2,8 +2,6 @@
 
 #include "framework/headless/Headless.h"
 #include "launcher/Velkan LauncherDlg.h"
-#include "resource.h"
-#include "tests/support/User.h"
 
 const char* const kFailedLoad = "Document FAILED to load!";
 std::string GameNotFound(const std::string& gameFolder) {
@@ -23,8 +21,7 @@ const std::string kModOptionsAfterFirstRun =
 
 void LaunchAndStart() {
     CLauncherDlg dlg;
-    user::QueueUser([](CDialog& d) { user::Click(d, IDC_START); });
-    dlg.DoModal();
+    LaunchWithStart(dlg, nullptr);
 }
 
 std::vector<std::string> BoxTexts() {
@@ -38,20 +35,6 @@ std::vector<std::string> BoxTexts() {
 bool GameStarted() {
     const auto& starts = headless::TheMachine().processStarts;
     return starts.size() == 2 && starts[1].commandLine.find("ghostrecon.exe") != std::string::npos;
-}
-
-std::vector<std::string> TemporaryFiles(const GameInstallation& game) {
-    std::vector<std::string> names;
-    for (const auto& folder : {game.GameFolder(), game.ModFolder()}) {
-        std::error_code error;
-        for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-            const std::string name = entry.path().filename().string();
-            if (name.find(".tmp") != std::string::npos) {
-                names.push_back(name);
-            }
-        }
-    }
-    return names;
 }
 
 namespace {
@@ -76,10 +59,7 @@ bool IsWholeModOptions(const std::string& bytes) {
 
 void InstallGame(const std::filesystem::path& folder, const std::string& gameOptions,
                  const std::string& modOptions) {
-    std::filesystem::create_directories(folder / "Mods" / "Velkan");
-    std::filesystem::create_directories(folder / "Mods" / "MP1");
-    std::filesystem::create_directories(folder / "Mods" / "MP2");
-    WriteBytes(folder / "ghostrecon.exe", "");
+    LayOutGame(folder);
     WriteBytes(folder / "options.xml", gameOptions);
     WriteBytes(folder / "Mods" / "Velkan" / "vk_options.xml", modOptions);
 }

@@ -24,8 +24,6 @@ void LaunchAndStart();
 std::vector<std::string> BoxTexts();
 // Whether the launch went on to start the game.
 bool GameStarted();
-// The names of temporary files left in the game folder and the mod folder.
-std::vector<std::string> TemporaryFiles(const GameInstallation& game);
 
 // Whether the bytes are a whole options file as the launcher writes it: its first and last lines.
 bool IsWholeGameOptions(const std::string& bytes);

@@ -5,6 +5,8 @@
 #include "tests/support/User.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <sys/stat.h>
 
 namespace {
@@ -37,6 +39,13 @@ protected:
     }
 
     // The files of the game folder and the mod folder, by name.
+    // Whether the launcher paused, as it does once it has started the game.
+    static bool Paused() {
+        const auto& events = headless::TheMachine().events;
+        return std::any_of(events.begin(), events.end(),
+                           [](const std::string& event) { return event.rfind("sleep: ", 0) == 0; });
+    }
+
     std::map<std::string, std::string> Files() const {
         std::map<std::string, std::string> files;
         for (const auto& folder : {game.GameFolder(), game.ModFolder()}) {
@@ -181,7 +190,7 @@ TEST_F(LaunchTest, AMissingGameStopsTheLaunchBeforeAnythingElse) {
                       EXPECT_FALSE(headless::Window(d).ended);
                       EXPECT_EQ(Files(), before);
                       EXPECT_TRUE(headless::TheMachine().processStarts.empty());
-                      EXPECT_TRUE(headless::TheMachine().sleeps.empty());
+                      EXPECT_FALSE(Paused());
                       ASSERT_EQ(headless::TheMachine().messageBoxes.size(), 1u);
                       const auto& box = headless::TheMachine().messageBoxes[0];
                       EXPECT_EQ(box.text,
@@ -230,7 +239,7 @@ TEST_F(LaunchTest, AGameThatFailsToStartIsReportedAndTheWindowStaysOpen) {
                                  [&](CDialog& d) {
                                      user::Click(d, test.button);
                                      EXPECT_FALSE(headless::Window(d).ended);
-                                     EXPECT_TRUE(headless::TheMachine().sleeps.empty());
+                                     EXPECT_FALSE(Paused());
                                      ASSERT_EQ(headless::TheMachine().messageBoxes.size(), 1u);
                                      const auto& box = headless::TheMachine().messageBoxes[0];
                                      EXPECT_EQ(box.text, "Ghost Recon could not be started:\n" +
@@ -262,7 +271,7 @@ TEST_F(LaunchTest, ABatchFileThatFailsToStartDoesNotStopTheGame) {
     };
     const auto& events = headless::TheMachine().events;
     ASSERT_GE(events.size(), expected.size());
-    EXPECT_EQ(std::vector<std::string>(events.end() - 3, events.end()), expected);
+    EXPECT_EQ(std::vector<std::string>(events.end() - expected.size(), events.end()), expected);
     EXPECT_TRUE(headless::TheMachine().messageBoxes.empty());
 }
 

@@ -223,6 +223,7 @@ TEST(StartUp, TheApplicationRunsTheDialogOnceAndEnds) {
     EXPECT_FALSE(theApp.InitInstance());
     EXPECT_EQ(theApp.m_pMainWnd, nullptr);
     const auto& events = headless::TheMachine().events;
+    EXPECT_NE(std::find(events.begin(), events.end(), "controlcontainer"), events.end());
     const auto coinit = std::find(events.begin(), events.end(), "coinit");
     const auto oleinit = std::find(events.begin(), events.end(), "oleinit");
     EXPECT_NE(coinit, events.end());

@@ -5,12 +5,16 @@
 #include "resource.h"
 #include "tests/support/User.h"
 
+void LayOutGame(const std::filesystem::path& folder) {
+    std::filesystem::create_directories(folder / "Mods" / "Velkan");
+    std::filesystem::create_directories(folder / "Mods" / "MP1");
+    std::filesystem::create_directories(folder / "Mods" / "MP2");
+    WriteBytes(folder / "ghostrecon.exe", "");
+}
+
 GameInstallation::GameInstallation() {
     headless::Reset();
-    std::filesystem::create_directories(ModFolder());
-    std::filesystem::create_directories(ModsFolder() / "MP1");
-    std::filesystem::create_directories(ModsFolder() / "MP2");
-    WriteBytes(GameFolder() / "ghostrecon.exe", "");
+    LayOutGame(GameFolder());
     Register();
 }
 
@@ -35,4 +39,18 @@ void LaunchWithStart(CLauncherDlg& dlg, const std::function<void(CLauncherDlg&)>
         }
         user::Click(d, IDC_START);
     });
+}
+
+std::vector<std::string> TemporaryFiles(const GameInstallation& game) {
+    std::vector<std::string> names;
+    for (const auto& folder : {game.GameFolder(), game.ModFolder()}) {
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+            const std::string name = entry.path().filename().string();
+            if (name.find(".tmp") != std::string::npos) {
+                names.push_back(name);
+            }
+        }
+    }
+    return names;
 }

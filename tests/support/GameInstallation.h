@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 // A game installation in a temporary folder whose name has a blank in it, registered as
 // the game's path in the simulated registry: the game folder with the game's program (an empty
@@ -30,6 +31,13 @@ public:
 private:
     TempFolder m_root;
 };
+
+// The game folder's own part: the game's program, its Mods folder with both expansions and
+// the mod's folder.
+void LayOutGame(const std::filesystem::path& folder);
+
+// The names of temporary files left in the game folder and the mod folder.
+std::vector<std::string> TemporaryFiles(const GameInstallation& game);
 
 class CLauncherDlg;
 

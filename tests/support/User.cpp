@@ -6,10 +6,6 @@ namespace user {
 
 namespace {
 
-WPARAM Command(int id, UINT code) {
-    return (static_cast<WPARAM>(code) << 16) | static_cast<WPARAM>(id & 0xFFFF);
-}
-
 // Whether the user can work the dialog: open, shown and not ended.
 bool IsUsable(const CDialog& dialog) {
     const HWND window = dialog.GetSafeHwnd();
@@ -51,7 +47,8 @@ void Click(CDialog& dialog, int id) {
     if ((control->style & BS_TYPEMASK) == BS_AUTOCHECKBOX) {
         control->check = (control->check & 1) != 0 ? 0 : 1;
     }
-    dialog.SendMessage(WM_COMMAND, Command(id, BN_CLICKED), reinterpret_cast<LPARAM>(control));
+    dialog.SendMessage(WM_COMMAND, headless::CommandParam(id, BN_CLICKED),
+                       reinterpret_cast<LPARAM>(control));
 }
 
 void Focus(CDialog& dialog, int id) {
@@ -69,7 +66,7 @@ void Type(CDialog& dialog, const std::string& text) {
 
 void PressEscape(CDialog& dialog) {
     if (IsUsable(dialog)) {
-        dialog.SendMessage(WM_COMMAND, Command(IDCANCEL, BN_CLICKED));
+        dialog.SendMessage(WM_COMMAND, headless::CommandParam(IDCANCEL, BN_CLICKED));
     }
 }
 

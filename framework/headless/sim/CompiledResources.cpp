@@ -29,7 +29,10 @@ public:
 
     bool AtEnd() const { return m_pos >= m_end; }
     std::size_t Position() const { return m_pos; }
-    void Skip(std::size_t count) { Take(count); }
+    void Skip(std::size_t count) {
+        Need(count);
+        m_pos += count;
+    }
     // The data of every resource, and every control of a dialog template, begins on a multiple
     // of four bytes from the start of the file.
     void AlignToDword() { m_pos = (m_pos + 3) & ~std::size_t(3); }
@@ -62,10 +65,14 @@ private:
         return static_cast<unsigned char>(m_bytes[m_pos + offset]);
     }
 
-    DWORD Take(std::size_t count) {
+    void Need(std::size_t count) const {
         if (m_pos + count > m_end) {
             throw std::runtime_error("the compiled resources are cut short");
         }
+    }
+
+    DWORD Take(std::size_t count) {
+        Need(count);
         DWORD value = 0;
         for (std::size_t i = count; i > 0; --i) {
             value = value << 8 | Peek(i - 1);
@@ -169,12 +176,19 @@ CompiledResources ReadCompiledResources(const std::string& bytes) {
             throw std::runtime_error("the compiled resources are cut short");
         }
         const CResourceReader data(bytes, dataStart, dataStart + dataSize);
-        if (name.number >= 0 && type.number == kRtDialog) {
-            resources.dialogs[static_cast<UINT>(name.number)] = ReadDialog(data);
-        } else if (name.number >= 0 && type.number == kRtString) {
+        const auto id = static_cast<UINT>(name.number);
+        switch (name.number >= 0 ? type.number : -1) {
+        case kRtDialog:
+            resources.dialogs[id] = ReadDialog(data);
+            break;
+        case kRtString:
             ReadStringBlock(data, name.number, resources.strings);
-        } else if (name.number >= 0 && type.number == kRtGroupIcon) {
-            resources.icons.insert(static_cast<UINT>(name.number));
+            break;
+        case kRtGroupIcon:
+            resources.icons.insert(id);
+            break;
+        default: // named resources, and kinds the program does not use
+            break;
         }
         file.Skip(dataStart + dataSize - file.Position());
         file.AlignToDword();

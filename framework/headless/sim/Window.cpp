@@ -36,6 +36,10 @@ LRESULT detail::SendToDialog(HWND dialog, UINT message, WPARAM wParam, LPARAM lP
     return 0;
 }
 
+WPARAM CommandParam(int id, UINT code) {
+    return (static_cast<WPARAM>(code) << 16) | static_cast<WPARAM>(id & 0xFFFF);
+}
+
 void MoveFocus(HWND control) {
     const HWND dialog = control->parent;
     if (dialog->focus == control) {
@@ -43,21 +47,14 @@ void MoveFocus(HWND control) {
     }
     dialog->focus = control;
     if (control->IsEdit()) {
-        const WPARAM command =
-            (static_cast<WPARAM>(EN_SETFOCUS) << 16) | static_cast<WPARAM>(control->id & 0xFFFF);
-        detail::SendToDialog(dialog, WM_COMMAND, command, reinterpret_cast<LPARAM>(control));
+        detail::SendToDialog(dialog, WM_COMMAND, CommandParam(control->id, EN_SETFOCUS),
+                             reinterpret_cast<LPARAM>(control));
     }
 }
 
 std::vector<HWND>& detail::OpenDialogWindows() {
     static std::vector<HWND> open;
     return open;
-}
-
-int detail::ShowMessageBox(HWND owner, const char* text, const char* caption, UINT type) {
-    TheMachine().messageBoxes.push_back({owner, text, caption, type});
-    TheMachine().events.push_back(std::string("box: ") + text);
-    return IDOK;
 }
 
 HWND__& Window(const CDialog& dialog) {

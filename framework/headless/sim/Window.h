@@ -60,9 +60,7 @@ struct HWND__ : headless::WindowTemplate {
 };
 
 // An icon of the program's resources; one object per icon id.
-struct HICON__ {
-    UINT resourceId;
-};
+struct HICON__ {};
 
 // A painting in progress on a window.
 struct HDC__ {
@@ -79,8 +77,5 @@ LRESULT SendToDialog(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
 // The dialogs whose modal run is going on, the first opened first.
 std::vector<HWND>& OpenDialogWindows();
-
-// Shows a box as the system would and records it; the user answers it with IDOK.
-int ShowMessageBox(HWND owner, const char* text, const char* caption, UINT type);
 
 } // namespace headless::detail
