@@ -18,13 +18,6 @@ keep_folder_state "$game"
 open_launcher "$E2E_WORK/launcher.txt" || exit 1
 launcher_window=$(head -n 1 "$E2E_WORK/launcher.txt")
 
-# expect_launcher_enabled WHAT 0|1
-expect_launcher_enabled() {
-    inspect "$E2E_WORK/launcher-now.txt" dialog "Velkan Launcher" || true
-    expect_equal "$1: launcher enabled" "$2" \
-        "$(field "$(window_block "$E2E_WORK/launcher-now.txt" 1011 | head -n 1)" enabled)"
-}
-
 # expect_about_closed WHAT: the box is gone and the launcher takes input again.
 expect_about_closed() {
     local tries
@@ -52,8 +45,8 @@ if wait_for_report "$report" '^control id=1 ' 30 dialog "About Velkan Launcher";
         "$(field "$window" style)" WS_CLIPSIBLINGS+DS_3DLOOK
     expect_style "about box extended style" 0 "$(field "$window" exstyle)" \
         WS_EX_DLGMODALFRAME+WS_EX_WINDOWEDGE+WS_EX_CONTROLPARENT
-    inspect "$E2E_WORK/about-client.txt" maprect "About Velkan Launcher" 0 0 256 54
-    IFS=, read -r _ _ width height <<<"$(sed -n 's/^maprect .* rect=//p' "$E2E_WORK/about-client.txt")"
+    IFS=, read -r _ _ width height \
+        <<<"$(map_dialog_units "$E2E_WORK/about-client.txt" "About Velkan Launcher" 0 0 256 54)"
     expect_equal "about box client area (256 by 54 dialog units)" "${width}x$height" \
         "$(field "$window" client)"
     # Centred over the launcher window, to the pixel.

@@ -6,7 +6,7 @@
 set -uo pipefail
 # shellcheck source=SCRIPTDIR/lib.sh
 source "$(dirname "$0")/lib.sh"
-e2e_start_test "$1" "$2" "$3" "$4"
+e2e_start_test "$@"
 fixtures="$(dirname "$0")/fixtures"
 
 # The prefix's ANSI code page, in which the launcher and the stand-in game see every path.
@@ -34,9 +34,7 @@ screenshot accented-launcher
 focus_window "Velkan Launcher" && press_key Return
 wait_for_exit "$launcher_pid" 30 || fail "the launcher was still running 30 s after the press"
 
-wait_for_file "$game/Mods/Velkan/mp32wav-ran.txt" 10
-printf 'mp32wav.bat ran\r\n' >"$E2E_WORK/mp32wav-ran.expected"
-expect_file "batch file" "$E2E_WORK/mp32wav-ran.expected" "$game/Mods/Velkan/mp32wav-ran.txt"
+expect_batch_ran accented "$game"
 wait_for_file "$game/ghostrecon-started.txt" 10
 printf '"%s\\ghostrecon.exe"\r\n%s\r\n' "$game_path" "$game_path" | ansi \
     >"$E2E_WORK/ghostrecon-started.expected"

@@ -45,6 +45,7 @@ fi
 focus_window "Velkan Launcher" || exit 1
 for expected in 1007 1008 1010 1011; do
     user_input key:Tab || fail "Tab could not be pressed"
+    report="$E2E_WORK/after-tab-to-$expected.txt"
     inspect "$report" dialog "Velkan Launcher" || true
     launcher=$(window_block "$report" 1011)
     expect_equal "focus after Tab" "$expected" "$(field "$(grep '^focus ' <<<"$launcher")" id)"

@@ -9,7 +9,7 @@ set -uo pipefail
 # shellcheck source=SCRIPTDIR/lib.sh
 source "$(dirname "$0")/lib.sh"
 holder=$5
-e2e_start_test "$1" "$2" "$3" "$4"
+e2e_start_test "$@"
 fixtures="$(dirname "$0")/fixtures"
 
 # case|milliseconds the file is held, or hidden|what the holder saw when it let go|options.xml
@@ -65,11 +65,7 @@ while IFS='|' read -r name held seen outcome; do
     left=$(find "$game" -name '*.tmp~*')
     [ -z "$left" ] || fail "$name: temporary files left: $left"
 
-    wait_for_file "$game/ghostrecon-started.txt" 10
-    printf '"%s\\ghostrecon.exe"\r\n%s\r\n' "$game_path" "$game_path" \
-        >"$E2E_WORK/$name/ghostrecon-started.expected"
-    expect_file "$name: game start" "$E2E_WORK/$name/ghostrecon-started.expected" \
-        "$game/ghostrecon-started.txt"
+    expect_game_started "$name" "$game" "$game_path"
     expect_file "$name: vk_unlockedheroes.xml" "$fixtures/vk_unlockedheroes.expected.xml" \
         "$game/vk_unlockedheroes.xml"
     expect_file "$name: modsset.txt" "$fixtures/modsset.expected.txt" "$game/modsset.txt"

@@ -17,16 +17,10 @@ e2e_start_test "$@"
 fixtures="$(dirname "$0")/fixtures"
 app_paths='HKLM\SOFTWARE\Microsoft\Windows\CurrentVersion\App Paths\GhostRecon.exe'
 launcher_exe=$E2E_EXE
-printf 'mp32wav.bat ran\r\n' >"$E2E_WORK/mp32wav-ran.expected"
-
-# prepare_game DIR: a game folder with the stand-ins and the options files.
-prepare_game() {
-    make_game_folder "$1" && install_stand_ins "$1" && cp "$fixtures/options.xml" "$1/options.xml"
-}
 
 echo "case unregistered: the launcher in the game folder"
 game="$E2E_WORK/unregistered/Program Files (x86)/Red & Blue/Ghost Recon"
-prepare_game "$game" || exit 1
+game_with_stand_ins "$game" "$fixtures/options.xml" || exit 1
 wine_logged reg-delete e2e_wine reg delete "$app_paths" /f
 if wine_logged reg-query e2e_wine reg query "$app_paths" /v Path; then
     fail "unregistered: the game folder is still registered (see logs/reg-query.log)"
@@ -41,14 +35,8 @@ if open_launcher "$E2E_WORK/unregistered-launcher.txt"; then
     focus_window "Velkan Launcher" && press_key Return
     wait_for_exit "$launcher_pid" 30 ||
         fail "unregistered: the launcher was still running 30 s after the press"
-    wait_for_file "$game/ghostrecon-started.txt" 10
-    printf '"%s\\ghostrecon.exe"\r\n%s\r\n' "$game_path" "$game_path" \
-        >"$E2E_WORK/unregistered-started.expected"
-    expect_file "unregistered: game start" "$E2E_WORK/unregistered-started.expected" \
-        "$game/ghostrecon-started.txt"
-    wait_for_file "$game/Mods/Velkan/mp32wav-ran.txt" 10
-    expect_file "unregistered: batch file" "$E2E_WORK/mp32wav-ran.expected" \
-        "$game/Mods/Velkan/mp32wav-ran.txt"
+    expect_game_started unregistered "$game" "$game_path"
+    expect_batch_ran unregistered "$game"
     expect_file "unregistered: modsset.txt" "$fixtures/modsset.expected.txt" "$game/modsset.txt"
 else
     fail "unregistered: the launcher window did not open"
@@ -60,9 +48,7 @@ echo "case the interpreter's command line"
 # the interpreter, AutoRun off, and the batch file's whole path in two pairs of quotes, in the
 # game folder, whose path holds blanks, "(x86)" and "&".
 game="$E2E_WORK/interpreter/Program Files (x86)/Red & Blue (x86)/Ghost Recon"
-prepare_game "$game" || exit 1
-register_game_folder "$game" || exit 1
-game_path=$(windows_path "$game") || exit 1
+launchable_game "$game" "$fixtures/options.xml" || exit 1
 mkdir -p "$E2E_WORK/interpreter/system"
 cp "$E2E_GAME" "$E2E_WORK/interpreter/system/cmd.exe"
 interpreter=$(windows_path "$E2E_WORK/interpreter/system/cmd.exe") || exit 1
@@ -87,10 +73,8 @@ fi
 
 echo "case no game program"
 game="$E2E_WORK/no-game/Ghost Recon"
-prepare_game "$game" || exit 1
+launchable_game "$game" "$fixtures/options.xml" || exit 1
 rm "$game/ghostrecon.exe"
-register_game_folder "$game" || exit 1
-game_path=$(windows_path "$game") || exit 1
 keep_folder_state "$game" no-game
 if open_launcher "$E2E_WORK/no-game-launcher.txt"; then
     focus_window "Velkan Launcher" && press_key Return
@@ -104,10 +88,8 @@ fi
 
 echo "case a game program that is no program"
 game="$E2E_WORK/not-a-program/Ghost Recon"
-prepare_game "$game" || exit 1
+launchable_game "$game" "$fixtures/options.xml" || exit 1
 printf 'not a program\r\n' >"$game/ghostrecon.exe"
-register_game_folder "$game" || exit 1
-game_path=$(windows_path "$game") || exit 1
 if open_launcher "$E2E_WORK/not-a-program-launcher.txt"; then
     focus_window "Velkan Launcher" && press_key Return
     program="${game_path//\\/\\\\}\\\\ghostrecon.exe"
@@ -115,9 +97,7 @@ if open_launcher "$E2E_WORK/not-a-program-launcher.txt"; then
     expect_stop_message not-a-program \
         "Ghost Recon could not be started:\\n$program\\n\\nBad EXE format for $program."
     expect_file "not a program: modsset.txt" "$fixtures/modsset.expected.txt" "$game/modsset.txt"
-    wait_for_file "$game/Mods/Velkan/mp32wav-ran.txt" 10
-    expect_file "not a program: batch file" "$E2E_WORK/mp32wav-ran.expected" \
-        "$game/Mods/Velkan/mp32wav-ran.txt"
+    expect_batch_ran not-a-program "$game"
     close_with_escape || fail "not a program: the launcher did not close with Escape"
 else
     fail "not a program: the launcher window did not open"

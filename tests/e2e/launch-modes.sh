@@ -71,22 +71,14 @@ while IFS='|' read -r name folder first_run prepare press arguments choices opti
     expect_closed_in_time "$name" "$started" "$launcher_pid"
 
     # The batch file and the game run on their own; the launcher does not wait for them.
-    wait_for_file "$game/Mods/Velkan/mp32wav-ran.txt" 10
-    printf 'mp32wav.bat ran\r\n' >"$E2E_WORK/$name/mp32wav-ran.expected"
-    expect_file "$name: batch file" "$E2E_WORK/$name/mp32wav-ran.expected" \
-        "$game/Mods/Velkan/mp32wav-ran.txt"
+    expect_batch_ran "$name" "$game"
     if [ "$arguments" = "<not started>" ]; then
         sleep 1
         if [ -e "$game/ghostrecon-started.txt" ]; then
             fail "$name: the game was started: $(cat -A "$game/ghostrecon-started.txt")"
         fi
     else
-        wait_for_file "$game/ghostrecon-started.txt" 10
-        # The stand-in's record: its command line, then its working folder.
-        printf '"%s\\ghostrecon.exe"%s\r\n%s\r\n' "$game_path" "$arguments" "$game_path" \
-            >"$E2E_WORK/$name/ghostrecon-started.expected"
-        expect_file "$name: game start" "$E2E_WORK/$name/ghostrecon-started.expected" \
-            "$game/ghostrecon-started.txt"
+        expect_game_started "$name" "$game" "$game_path" "$arguments"
     fi
 
     read -r intro window_mode fps_rate <<<"$choices"

@@ -10,12 +10,8 @@ e2e_start_test "$@"
 fixtures="$(dirname "$0")/fixtures"
 
 game="$E2E_WORK/Ghost Recon"
-make_game_folder "$game"
-install_stand_ins "$game" || exit 1
-cp "$fixtures/options.xml" "$game/options.xml"
+launchable_game "$game" "$fixtures/options.xml" || exit 1
 rm -r "$game/Mods/MP2"
-register_game_folder "$game" || exit 1
-game_path=$(windows_path "$game") || exit 1
 keep_folder_state "$game"
 
 open_launcher "$E2E_WORK/launcher.txt" || exit 1
@@ -30,9 +26,7 @@ echo "MP2 installed as an ordinary file; Start again"
 : >"$game/Mods/MP2"
 focus_window "Velkan Launcher" && press_key Return
 wait_for_exit "$launcher_pid" 30 || fail "the launcher was still running 30 s after the second press"
-wait_for_file "$game/ghostrecon-started.txt" 10
-printf '"%s\\ghostrecon.exe"\r\n%s\r\n' "$game_path" "$game_path" >"$E2E_WORK/ghostrecon-started.expected"
-expect_file "game start" "$E2E_WORK/ghostrecon-started.expected" "$game/ghostrecon-started.txt"
+expect_game_started mp2-installed "$game" "$game_path"
 expect_file "modsset.txt" "$fixtures/modsset.expected.txt" "$game/modsset.txt"
 
 e2e_finish

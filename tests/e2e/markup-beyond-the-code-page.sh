@@ -7,7 +7,7 @@
 set -uo pipefail
 # shellcheck source=SCRIPTDIR/lib.sh
 source "$(dirname "$0")/lib.sh"
-e2e_start_test "$1" "$2" "$3" "$4"
+e2e_start_test "$@"
 fixtures="$(dirname "$0")/fixtures"
 
 # The options files are UTF-8. Omega and the smiling face lie outside every ANSI code page of
@@ -37,11 +37,7 @@ while IFS='|' read -r name resolution message resolution_written message_written
             "$fixtures/options.expected.xml" >"$E2E_WORK/$name/options.expected"
         expect_file "$name: options.xml" "$E2E_WORK/$name/options.expected" "$game/options.xml"
     fi
-    wait_for_file "$game/ghostrecon-started.txt" 10
-    printf '"%s\\ghostrecon.exe"\r\n%s\r\n' "$game_path" "$game_path" \
-        >"$E2E_WORK/$name/ghostrecon-started.expected"
-    expect_file "$name: game start" "$E2E_WORK/$name/ghostrecon-started.expected" \
-        "$game/ghostrecon-started.txt"
+    expect_game_started "$name" "$game" "$game_path"
     write_mod_options "$E2E_WORK/$name/vk_options.expected" FALSE TRUE FALSE TRUE
     expect_file "$name: vk_options.xml" "$E2E_WORK/$name/vk_options.expected" \
         "$game/Mods/Velkan/vk_options.xml"

@@ -9,7 +9,7 @@
 set -euo pipefail
 
 : "${WINEPREFIX:?WINEPREFIX must name the test prefix}"
-# shellcheck source=tests/e2e/lib/wine.sh
+# shellcheck source=SCRIPTDIR/lib/wine.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib/wine.sh"
 
 log="$WINEPREFIX.setup.log"

@@ -28,8 +28,8 @@ expect_style "window style" WS_POPUP+WS_VISIBLE+WS_CAPTION+WS_SYSMENU+DS_SETFONT
     "$(field "$window" style)" WS_CLIPSIBLINGS+DS_3DLOOK
 expect_style "window extended style" WS_EX_APPWINDOW "$(field "$window" exstyle)" \
     WS_EX_WINDOWEDGE+WS_EX_CONTROLPARENT
-inspect "$E2E_WORK/client.txt" maprect "Velkan Launcher" 0 0 268 186
-IFS=, read -r _ _ width height <<<"$(sed -n 's/^maprect .* rect=//p' "$E2E_WORK/client.txt")"
+IFS=, read -r _ _ width height \
+    <<<"$(map_dialog_units "$E2E_WORK/client.txt" "Velkan Launcher" 0 0 268 186)"
 expect_equal "client area (268 by 186 dialog units)" "${width}x$height" "$(field "$window" client)"
 
 # Centred on the 1024 by 768 screen of the virtual display, to the pixel.

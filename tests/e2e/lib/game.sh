@@ -71,12 +71,38 @@ expect_folder_unchanged() {
     fi
 }
 
-# launchable_game DIR OPTIONS [FIRSTRUN]: a copy of the demo installation with the stand-ins,
-# the file OPTIONS as its options.xml and the mod's options with FirstRun FIRSTRUN (TRUE by
-# default) and the choices intro on, window mode off, frame rate on; registered as the game
-# folder. Sets game_path to its Windows path.
-launchable_game() {
+# game_with_stand_ins DIR OPTIONS [FIRSTRUN]: a copy of the demo installation with the
+# stand-ins, the file OPTIONS as its options.xml and the mod's options with FirstRun FIRSTRUN
+# (TRUE by default) and the choices intro on, window mode off, frame rate on. Not registered.
+game_with_stand_ins() {
     make_game_folder "$1" && install_stand_ins "$1" && cp "$2" "$1/options.xml" &&
-        write_mod_options "$1/Mods/Velkan/vk_options.xml" "${3:-TRUE}" TRUE FALSE TRUE &&
-        register_game_folder "$1" && game_path=$(windows_path "$1")
+        write_mod_options "$1/Mods/Velkan/vk_options.xml" "${3:-TRUE}" TRUE FALSE TRUE
+}
+
+# launchable_game DIR OPTIONS [FIRSTRUN]: game_with_stand_ins, registered as the game folder.
+# Sets game_path to its Windows path.
+launchable_game() {
+    game_with_stand_ins "$@" && register_game_folder "$1" && game_path=$(windows_path "$1")
+}
+
+# expect_game_started CASE DIR WINDOWS_PATH [ARGUMENTS]: the stand-in game of the game folder DIR,
+# whose Windows path is WINDOWS_PATH, was started within ten seconds. Its record holds its command
+# line, the quoted path of ghostrecon.exe followed by ARGUMENTS (nothing, or a blank and the
+# mode's arguments), then its working folder, the game folder. The expected bytes are kept as
+# CASE-started.expected in the work folder.
+expect_game_started() {
+    local expected="$E2E_WORK/$1-started.expected"
+    wait_for_file "$2/ghostrecon-started.txt" 10
+    printf '"%s\\ghostrecon.exe"%s\r\n%s\r\n' "$3" "${4:-}" "$3" >"$expected"
+    expect_file "$1: game start" "$expected" "$2/ghostrecon-started.txt"
+}
+
+# expect_batch_ran CASE DIR: the stand-in for the mod's batch file in the game folder DIR ran,
+# once, within ten seconds. The expected bytes are kept as CASE-mp32wav-ran.expected in the work
+# folder.
+expect_batch_ran() {
+    local expected="$E2E_WORK/$1-mp32wav-ran.expected"
+    wait_for_file "$2/Mods/Velkan/mp32wav-ran.txt" 10
+    printf 'mp32wav.bat ran\r\n' >"$expected"
+    expect_file "$1: batch file" "$expected" "$2/Mods/Velkan/mp32wav-ran.txt"
 }

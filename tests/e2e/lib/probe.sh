@@ -126,6 +126,18 @@ expect_style() {
 # must be visible. The dialog manager adds WS_EX_NOPARENTNOTIFY to every control, which is
 # ignored, and an edit control shows the border of its template as the sunken
 # WS_EX_CLIENTEDGE, which is taken for WS_BORDER.
+# map_dialog_units REPORT TITLE LEFT TOP RIGHT BOTTOM...: prints the pixel rectangle
+# "left,top,right,bottom" of each dialog-unit rectangle in the window TITLE, one per line.
+# Mapping makes a dialog of the probe's own, which Wine now and then fails to create, so it is
+# tried again for a while; the last report stays in REPORT.
+map_dialog_units() {
+    local report=$1
+    shift
+    wait_for_report "$report" '^maprect ' 10 maprect "$@" >>"$E2E_WORK/logs/inspect.log" ||
+        return 1
+    sed -n 's/^maprect .* rect=//p' "$report"
+}
+
 expect_controls() {
     local what=$1 block=$2 title=$3
     local -a rows lines units parts
@@ -139,11 +151,10 @@ expect_controls() {
         read -ra parts <<<"$dialog_units"
         units+=("${parts[@]}")
     done
-    # Mapping makes a dialog of the probe's own, which now and then fails under Wine: tried
-    # again for a while, as other inspections are.
-    wait_for_report "$E2E_WORK/logs/maprect.txt" '^maprect ' 10 maprect "$title" "${units[@]}" \
-        >>"$E2E_WORK/logs/inspect.log" || fail "$what: the dialog units of '$title' could not be mapped"
-    mapfile -t mapped < <(sed -n 's/^maprect .* rect=//p' "$E2E_WORK/logs/maprect.txt")
+    local mapping
+    mapping=$(map_dialog_units "$E2E_WORK/logs/maprect.txt" "$title" "${units[@]}") ||
+        fail "$what: the dialog units of '$title' could not be mapped (see logs/inspect.log)"
+    mapfile -t mapped <<<"$mapping"
     for index in "${!rows[@]}"; do
         IFS='|' read -r id class text style exstyle dialog_units size <<<"${rows[$index]}"
         line=${lines[$index]:-}
@@ -170,6 +181,16 @@ expect_controls() {
     done
 }
 
+# expect_launcher_enabled WHAT 0|1 [REPORT]: whether the launcher window takes input now; a window
+# that it owns, such as a message or the about box, keeps it disabled while open. The inspection
+# report goes into REPORT, by default launcher-now.txt of the work folder.
+expect_launcher_enabled() {
+    local report=${3:-$E2E_WORK/launcher-now.txt}
+    inspect "$report" dialog "Velkan Launcher" || true
+    expect_equal "$1: launcher enabled" "$2" \
+        "$(field "$(window_block "$report" 1011 | head -n 1)" enabled)"
+}
+
 # expect_stop_message WHAT TEXT: the launcher shows the stop message TEXT (as the probe reports
 # it: backslashes doubled, line feeds as \n), owned by the launcher window, which takes no input
 # meanwhile; it is confirmed, and the launcher is open and enabled again afterwards.
@@ -179,9 +200,7 @@ expect_stop_message() {
         expect_equal "$1: stop message" \
             "msgbox caption=\"Velkan\" text=\"$2\" buttons=\"OK\" icon=hand" \
             "$(cat "$E2E_WORK/$1-box.txt")"
-        inspect "$E2E_WORK/$1-behind-box.txt" dialog "Velkan Launcher" || true
-        expect_equal "$1: launcher enabled behind the stop message" 0 \
-            "$(field "$(window_block "$E2E_WORK/$1-behind-box.txt" 1011 | head -n 1)" enabled)"
+        expect_launcher_enabled "$1: behind the stop message" 0 "$E2E_WORK/$1-behind-box.txt"
         focus_window "Velkan" && press_key Return
     else
         fail "$1: no stop message"
@@ -192,6 +211,5 @@ expect_stop_message() {
         fail "$1: the stop message is still open: $(cat "$E2E_WORK/$1-box-after.txt")"
     fi
     kill -0 "$launcher_pid" 2>/dev/null || fail "$1: the launcher ended after the stop message"
-    expect_equal "$1: launcher enabled" 1 \
-        "$(field "$(window_block "$E2E_WORK/$1-after-box.txt" 1011 | head -n 1)" enabled)"
+    expect_launcher_enabled "$1" 1 "$E2E_WORK/$1-after-box.txt"
 }

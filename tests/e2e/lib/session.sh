@@ -10,14 +10,15 @@
 
 e2e_started_pids=()
 e2e_xvfb_pid=
+program_pid=
 launcher_pid=
 # Set to 1, the clean-up also removes the prefix (the benchmarks' prefix lives as long as they do).
 E2E_REMOVE_PREFIX=${E2E_REMOVE_PREFIX:-0}
 
-# e2e_init EXE INSPECT WORK [GAME]: remembers the programs (GAME: the stand-in game that tests of
-# a launch install), empties the work folder and arms the clean-up. WINEPREFIX must name a
-# throwaway prefix (the one the test fixture made), so that nothing here ever touches a player's
-# own prefix.
+# e2e_init EXE INSPECT WORK [GAME [MORE...]]: remembers the programs (GAME: the stand-in game that
+# tests of a launch install; MORE is left to the test), empties the work folder and arms the
+# clean-up. WINEPREFIX must name a throwaway prefix (the one the test fixture made), so that
+# nothing here ever touches a player's own prefix.
 e2e_init() {
     E2E_EXE=$1
     E2E_INSPECT=$2
@@ -38,10 +39,7 @@ e2e_cleanup() {
     local status=$?
     local pid
     for pid in "${e2e_started_pids[@]}"; do
-        if kill -0 "$pid" 2>/dev/null; then
-            kill "$pid" 2>/dev/null || true
-            wait "$pid" 2>/dev/null || true
-        fi
+        stop_process "$pid"
     done
     # Ends the Wine processes of this prefix only, the desktop process included, so that the
     # next test starts a fresh one on its own display.
@@ -50,9 +48,8 @@ e2e_cleanup() {
     if [ "$E2E_REMOVE_PREFIX" = 1 ]; then
         rm -rf "$WINEPREFIX"
     fi
-    if [ -n "$e2e_xvfb_pid" ] && kill -0 "$e2e_xvfb_pid" 2>/dev/null; then
-        kill "$e2e_xvfb_pid" 2>/dev/null || true
-        wait "$e2e_xvfb_pid" 2>/dev/null || true
+    if [ -n "$e2e_xvfb_pid" ]; then
+        stop_process "$e2e_xvfb_pid"
     fi
     exit "$status"
 }
@@ -81,8 +78,7 @@ start_display() {
             export DISPLAY=":$number"
             return 0
         fi
-        kill "$e2e_xvfb_pid" 2>/dev/null || true
-        wait "$e2e_xvfb_pid" 2>/dev/null || true
+        stop_process "$e2e_xvfb_pid"
         e2e_xvfb_pid=
     done
     echo "error: no virtual display could be started" >&2
@@ -122,6 +118,12 @@ start_program() {
 start_launcher() {
     start_program "$E2E_EXE" launcher
     launcher_pid=$program_pid
+}
+
+# stop_process PID: ends a process that the run started, if it still runs, and waits for its end.
+stop_process() {
+    kill "$1" 2>/dev/null || true
+    wait "$1" 2>/dev/null || true
 }
 
 # wait_for_exit PID SECONDS: whether the process ended in time.
