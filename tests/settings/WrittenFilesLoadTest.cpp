@@ -22,6 +22,14 @@ protected:
         LaunchWithStart(dlg, change);
     }
 
+    // Launch() on an installation with these options files.
+    void LaunchOn(const std::string& gameOptions, const std::string& modOptions = kModOptions,
+                  const std::function<void(CLauncherDlg&)>& change = nullptr) {
+        game.WriteGameOptions(gameOptions);
+        game.WriteModOptions(modOptions);
+        Launch(change);
+    }
+
     std::string GameOptions() const { return ReadBytes(game.GameFolder() / "options.xml"); }
     std::string ModOptions() const { return ReadBytes(game.ModFolder() / "vk_options.xml"); }
     bool GameStarted() const { return headless::TheMachine().processStarts.size() == 2; }
@@ -47,9 +55,7 @@ TEST_F(WrittenFilesLoadTest, StoredMarkupKeepsWhatTheCodePageLacksAsReferences) 
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
-        game.WriteGameOptions(test.options);
-        game.WriteModOptions(kModOptions);
-        Launch();
+        LaunchOn(test.options);
         const std::string written = GameOptions();
         EXPECT_NE(written.find(test.line), std::string::npos) << written;
         EXPECT_TRUE(GameStarted());
@@ -81,9 +87,7 @@ TEST_F(WrittenFilesLoadTest, MarkupThatCannotKeepACharacterLeavesTheGameOptionsA
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
-        game.WriteGameOptions(test.options);
-        game.WriteModOptions(kModOptions);
-        Launch();
+        LaunchOn(test.options);
         EXPECT_EQ(GameOptions(), test.options);
         EXPECT_TRUE(GameStarted());
         EXPECT_EQ(ModOptions(), "<VKOptionsFile>\r\n"
@@ -97,17 +101,13 @@ TEST_F(WrittenFilesLoadTest, MarkupThatCannotKeepACharacterLeavesTheGameOptionsA
 
 TEST_F(WrittenFilesLoadTest, MarkupFromTheModsFileCountsToo) {
     const std::string options = "<OptionsFile><BloodOn>TRUE</BloodOn></OptionsFile>";
-    game.WriteGameOptions(options);
-    game.WriteModOptions("<VKOptionsFile><VideoResolution \xCE\xA9=\"1\"/></VKOptionsFile>");
-    Launch();
+    LaunchOn(options, "<VKOptionsFile><VideoResolution \xCE\xA9=\"1\"/></VKOptionsFile>");
     EXPECT_EQ(GameOptions(), options);
     EXPECT_TRUE(GameStarted());
 }
 
 TEST_F(WrittenFilesLoadTest, ATextMemberKeepsTheDefaultCharacter) {
-    game.WriteGameOptions("<OptionsFile><PlayerName>K\xCE\xA9</PlayerName></OptionsFile>");
-    game.WriteModOptions(kModOptions);
-    Launch();
+    LaunchOn("<OptionsFile><PlayerName>K\xCE\xA9</PlayerName></OptionsFile>");
     EXPECT_NE(GameOptions().find("\t<PlayerName>K?</PlayerName>\r\n"), std::string::npos);
 }
 
@@ -134,9 +134,7 @@ TEST_F(WrittenFilesLoadTest, ATableThatWouldNotReadBackLeavesItsFileAsItWas) {
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
-        game.WriteGameOptions(options);
-        game.WriteModOptions(kModOptions);
-        Launch(test.change);
+        LaunchOn(options, kModOptions, test.change);
         EXPECT_EQ(GameOptions() != options, test.gameOptionsWritten);
         EXPECT_EQ(ModOptions() != kModOptions, test.modOptionsWritten);
         EXPECT_TRUE(GameStarted());
