@@ -2,13 +2,19 @@
 
 #include "framework/Process.h"
 
+#include <algorithm>
+
 namespace {
+
+// A name beside the target that only this process uses: "<target>.<kind>~<process id>".
+CString SideName(const CString& target, const char* kind) {
+    return CString(target.Bytes() + "." + kind + "~" + std::to_string(AfxGetCurrentProcessId()));
+}
 
 // A file that is deleted when this object goes, unless it has taken the target's place.
 class CTemporaryFile {
 public:
-    explicit CTemporaryFile(const CString& target)
-        : m_path(target.Bytes() + ".tmp~" + std::to_string(AfxGetCurrentProcessId())) {}
+    explicit CTemporaryFile(const CString& target) : m_path(SideName(target, "tmp")) {}
     ~CTemporaryFile() {
         if (!m_kept) {
             AfxDeleteFile(m_path);
@@ -26,29 +32,75 @@ private:
     bool m_kept = false;
 };
 
+// One try of the system's replacing, and then whatever it left tidied up. The system moves the
+// target aside on the way, and when it fails it may leave it there, or leave a file of its own
+// (Wine's, given no backup name, makes one under a name we could not know). So it is given a
+// backup name of ours: a target found missing afterwards comes back from there under its own
+// name, and whatever else stands there, the replaced file or a copy, goes.
+CFileStep PutInPlace(const CString& file, const CString& target) {
+    const CString backup = SideName(target, "old");
+    const CFileStep result = AfxPutInPlace(file, target, backup);
+    AfxMoveToFreePath(backup, target);
+    AfxDeleteFile(backup);
+    return result;
+}
+
+// Tries while another program holds the target or the system refuses it for now; the result
+// of the last try.
+CFileStep PutInPlaceWithTries(const CString& file, const CString& target) {
+    CFileStep result = CFileStep::Failed;
+    for (int attempt = 1; attempt <= AFX_REPLACE_ATTEMPTS; ++attempt) {
+        result = PutInPlace(file, target);
+        if (result != CFileStep::Held && result != CFileStep::Denied) {
+            return result;
+        }
+        if (attempt < AFX_REPLACE_ATTEMPTS) {
+            AfxSleep(AFX_REPLACE_RETRY_DELAY);
+        }
+    }
+    return result;
+}
+
+// Writes an existing file where it stands: one open, every byte, the end set and a flush.
+// The part beyond the old end goes first, so that a disk without room for it refuses before
+// a byte of the old text has changed, and the file is then cut back to its old length.
+bool WriteInPlace(const CString& path, const std::string& bytes) {
+    CFileInPlace file;
+    if (!file.Open(path)) {
+        return false;
+    }
+    const std::uint64_t oldLength = file.Size();
+    const std::string_view text(bytes);
+    if (text.size() > oldLength &&
+        !file.WriteAt(oldLength, text.substr(static_cast<std::size_t>(oldLength)))) {
+        file.SetLength(oldLength);
+        return false;
+    }
+    const std::size_t overlap = static_cast<std::size_t>(
+        std::min<std::uint64_t>(oldLength, static_cast<std::uint64_t>(text.size())));
+    return file.WriteAt(0, text.substr(0, overlap)) && file.SetLength(text.size()) && file.Flush();
+}
+
 } // namespace
 
 BOOL AfxReplaceFile(const CString& path, const std::string& bytes) {
     if (!AfxIsReplaceable(path)) {
         return FALSE;
     }
-    CTemporaryFile temporary(path);
-    if (!AfxWriteNewFile(temporary.Path(), bytes)) {
-        return FALSE;
-    }
-    for (int attempt = 1; attempt <= AFX_REPLACE_ATTEMPTS; ++attempt) {
-        switch (AfxPutInPlace(temporary.Path(), path)) {
-        case CPlaceResult::Done:
-            temporary.Dismiss();
-            return TRUE;
-        case CPlaceResult::Failed:
-            return FALSE;
-        case CPlaceResult::Held:
-            if (attempt < AFX_REPLACE_ATTEMPTS) {
-                AfxSleep(AFX_REPLACE_RETRY_DELAY);
+    CFileStep outcome = CFileStep::Failed;
+    {
+        CTemporaryFile temporary(path);
+        outcome = AfxWriteNewFile(temporary.Path(), bytes);
+        if (outcome == CFileStep::Done) {
+            outcome = PutInPlaceWithTries(temporary.Path(), path);
+            if (outcome == CFileStep::Done) {
+                temporary.Dismiss();
+                return TRUE;
             }
-            break;
         }
     }
-    return FALSE;
+    // The folder takes no new files, or the system keeps refusing the new file the target's
+    // place: the player may still change the file itself, as the game's own tools do. A full
+    // disk, a file held for longer or any other failure leaves the target as it was.
+    return outcome == CFileStep::Denied && WriteInPlace(path, bytes) ? TRUE : FALSE;
 }

@@ -2,30 +2,71 @@
 
 #include "framework/CString.h"
 
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
 
-// Replaces the file at an ANSI path with exactly these bytes, whole or not at all: the
-// bytes go to a temporary file in the same folder, which then takes the target's place in
-// one step. An existing target keeps its attributes (the read-only one aside, which makes
-// the call fail), and on Windows its access rights and creation time too.
-// While another program holds the target without sharing it (a virus scanner, the game, an
-// editor), the last step is tried AFX_REPLACE_ATTEMPTS times, AFX_REPLACE_RETRY_DELAY
-// milliseconds apart. FALSE, with the target as it was and no temporary file left, when the
-// folder is missing, the target carries the read-only attribute, or writing or replacing
-// fails.
+// Replaces the file at an ANSI path with exactly these bytes. The normal way is whole or not
+// at all: the bytes go to a temporary file in the same folder, which then takes the target's
+// place in one step, keeping the target's attributes (and on Windows its access rights and
+// creation time). While another program holds the target (a virus scanner, the game, an
+// editor), that step is tried AFX_REPLACE_ATTEMPTS times, AFX_REPLACE_RETRY_DELAY
+// milliseconds apart. Whatever the system's replacing does on the way, no file of its own or
+// of ours is left beside the target, and the old file is never lost.
+//
+// Players may change the game's files without being allowed to add files to its folders (an
+// installation shared between accounts, or an installer that opened only its own files to
+// users). There the temporary file cannot be made, or the system keeps refusing it the target's
+// place, and then an existing target that opens for writing is written where it stands instead.
+//
+// FALSE, with the target as it was, when the folder is missing, the target carries the
+// read-only attribute or may not be changed, the disk is full, another program holds the
+// target for longer, or writing fails otherwise.
 BOOL AfxReplaceFile(const CString& path, const std::string& bytes);
 
 constexpr int AFX_REPLACE_ATTEMPTS = 6;
 constexpr DWORD AFX_REPLACE_RETRY_DELAY = 200;
 
 // The platform's steps of a replacement.
+
+// What came of one step: done; another program holds the file for now (Held); the system
+// refuses access (Denied); or it failed for another reason.
+enum class CFileStep { Done, Held, Denied, Failed };
+
 // Whether a file may take this path's place: nothing is there, or a file without the read-only
-// attribute (a folder is nothing to wait for).
+// attribute that the user may change (one that another program holds for now counts; a folder
+// is nothing to wait for).
 bool AfxIsReplaceable(const CString& path); // backend
-// Makes a new file with exactly these bytes, flushed to the disk and closed.
-bool AfxWriteNewFile(const CString& path, const std::string& bytes); // backend
-enum class CPlaceResult { Done, Held, Failed };
-// One try at putting a file in the target's place in one step, the target's attributes kept.
-// Held while another program holds the target without sharing it.
-CPlaceResult AfxPutInPlace(const CString& file, const CString& target); // backend
-void AfxDeleteFile(const CString& path);                                // backend
+// Makes a new file with exactly these bytes, flushed to the disk and closed. Denied when the
+// folder takes no new files.
+CFileStep AfxWriteNewFile(const CString& path, const std::string& bytes); // backend
+// One try of the system's replacing: the file takes the target's place in one step, the
+// target's attributes kept; an existing target goes to the backup path on the way. On failure
+// the target may still be at the backup path, and a file may be left there.
+CFileStep AfxPutInPlace(const CString& file, const CString& target,
+                        const CString& backup); // backend
+// Moves a file to a path where nothing is; where something is, nothing happens.
+void AfxMoveToFreePath(const CString& from, const CString& to); // backend
+void AfxDeleteFile(const CString& path);                        // backend
+
+// An existing file open for writing where it stands, sharing reading and writing with other
+// programs; closed when the object goes.
+class CFileInPlace {
+public:
+    CFileInPlace();
+    ~CFileInPlace();
+    CFileInPlace(const CFileInPlace&) = delete;
+    CFileInPlace& operator=(const CFileInPlace&) = delete;
+
+    bool Open(const CString& path); // backend
+    // The file's length when it was opened.
+    std::uint64_t Size() const;                                 // backend
+    bool WriteAt(std::uint64_t offset, std::string_view bytes); // backend
+    bool SetLength(std::uint64_t length);                       // backend
+    bool Flush();                                               // backend
+
+private:
+    struct File;
+    std::unique_ptr<File> m_file; // empty while no file is open
+};

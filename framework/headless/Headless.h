@@ -34,8 +34,9 @@ struct IconDraw {
 };
 
 // The steps of replacing a file, in order: the temporary file is created, written, flushed
-// to the disk and closed, then takes the target's place.
-enum class ReplaceStep { Create, Write, Flush, Close, Rename };
+// to the disk and closed; then the system's replacing moves an existing target aside to the
+// backup name (BackUp) and moves the new file into its place (MoveIn).
+enum class ReplaceStep { Create, Write, Flush, Close, BackUp, MoveIn };
 
 // What the user does while a dialog runs (see tests/support/User.h).
 using UserScript = std::function<void(CDialog&)>;
@@ -76,6 +77,8 @@ struct Machine {
     std::optional<StartFailure> startFailure;
     // The call-th new file written for a replacement fails at that step, as a full disk or a file
     // held by another program would make it fail; Write fails with half of the bytes written.
+    // BackUp fails leaving an empty file of the system's own under the backup name, as Wine's
+    // replacing leaves one; MoveIn fails with the target moved aside to the backup name.
     struct ReplaceFailure {
         int call;
         ReplaceStep step;
@@ -83,11 +86,23 @@ struct Machine {
     std::optional<ReplaceFailure> replaceFailure;
     // Files that another program holds open without sharing, for the next so many attempts to
     // put a new file in their place, or kHeldForGood. Each attempt that finds one held is an
-    // event "replace held: <path>".
+    // event "replace held: <path>"; while held, such a file does not open for writing either.
     std::map<std::string, int> heldFiles;
-    // Files and folders the user has no rights to, whatever their modes say (so that a test
-    // means the same as root): such a file does not load, and no file can be made in the folder.
+    // Files whose replacing the system refuses with access denied, for the next so many attempts
+    // or kHeldForGood, as Windows refuses a file that another program holds without letting it
+    // be deleted: each such attempt is an event "replace denied: <path>". The file itself still
+    // opens for writing.
+    std::map<std::string, int> deniedReplaces;
+    // What the user may do, whatever the modes say (so that a test means the same as root):
+    // files the user has no rights to (they neither load nor open for writing), files the user
+    // may read but not change, and folders in which the user may make no new file (their files
+    // keep their own rights).
     std::set<std::string> deniedPaths;
+    std::set<std::string> unchangeableFiles;
+    std::set<std::string> closedFolders;
+    // How many more bytes the disk takes: a file that grows beyond them stops there, as on a
+    // full disk. Unlimited when empty.
+    std::optional<std::size_t> freeBytes;
     std::deque<UserScript> userScripts;
 
     // What the program did, in order. Every box was answered with IDOK.
@@ -95,7 +110,8 @@ struct Machine {
     std::vector<ProcessStart> processStarts;
     // Everything observable: "box: <text>", "start: <command line>", "failed start: <command
     // line>", "sleep: <ms>", "replace: <path as the program gave it>", "replace held: <path>",
-    // "controlcontainer", "coinit", "oleinit".
+    // "replace denied: <path>", "write in place: <path>", "controlcontainer", "coinit",
+    // "oleinit".
     std::vector<std::string> events;
     std::vector<IconDraw> iconDraws;
     int paintsBegun = 0; // by the program itself (CPaintDC)

@@ -7,7 +7,7 @@
 
 namespace {
 
-bool WriteAll(HANDLE file, const std::string& bytes) {
+bool WriteAll(HANDLE file, std::string_view bytes) {
     std::size_t written = 0;
     while (written < bytes.size()) {
         const DWORD chunk =
@@ -21,52 +21,53 @@ bool WriteAll(HANDLE file, const std::string& bytes) {
     return true;
 }
 
-// What a failure of the system's replacing says: another program holds the file for now,
-// or the replacing cannot succeed.
-CPlaceResult Failure(DWORD error) {
+bool MoveTo(HANDLE file, std::uint64_t offset) {
+    LARGE_INTEGER position;
+    position.QuadPart = static_cast<LONGLONG>(offset);
+    return ::SetFilePointerEx(file, position, nullptr, FILE_BEGIN) != FALSE;
+}
+
+// What a failure says: another program holds the file for now, the system refuses access (a
+// folder that takes no new files; a target that another program holds without letting it be
+// deleted, or that file virtualisation keeps), or it cannot succeed.
+CFileStep Failure(DWORD error) {
     switch (error) {
     case ERROR_SHARING_VIOLATION:
     case ERROR_LOCK_VIOLATION:
-    case ERROR_ACCESS_DENIED:
     case ERROR_UNABLE_TO_REMOVE_REPLACED:
-        return CPlaceResult::Held;
+        return CFileStep::Held;
+    case ERROR_ACCESS_DENIED:
+        return CFileStep::Denied;
     default:
-        return CPlaceResult::Failed;
+        return CFileStep::Failed;
     }
 }
 
-CPlaceResult Move(const char* temporary, const char* target) {
-    if (::MoveFileExA(temporary, target, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        return CPlaceResult::Done;
+CFileStep Move(const char* file, const char* target) {
+    if (::MoveFileExA(file, target, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        return CFileStep::Done;
     }
     return Failure(::GetLastError());
 }
 
-// One try at putting the temporary file in the target's place. An existing target is
-// replaced so that it keeps its attributes, access rights and creation time; a missing one,
-// or one on a file system that cannot be replaced so, is moved over.
-CPlaceResult TryReplace(const char* temporary, const char* target, bool targetExists) {
+// An existing target is replaced so that it keeps its attributes, access rights and creation
+// time; a missing one, or one on a file system that cannot be replaced so, is moved over.
+CFileStep TryReplace(const char* file, const char* target, const char* backup, bool targetExists) {
     if (!targetExists) {
-        return Move(temporary, target);
+        return Move(file, target);
     }
-    if (::ReplaceFileA(target, temporary, nullptr,
+    if (::ReplaceFileA(target, file, backup,
                        REPLACEFILE_IGNORE_MERGE_ERRORS | REPLACEFILE_IGNORE_ACL_ERRORS, nullptr,
                        nullptr)) {
-        return CPlaceResult::Done;
+        return CFileStep::Done;
     }
     const DWORD error = ::GetLastError();
     switch (error) {
-    case ERROR_UNABLE_TO_MOVE_REPLACEMENT:
-        // Some systems have removed the target by then: the new file only has to move in.
-        if (::GetFileAttributesA(target) == INVALID_FILE_ATTRIBUTES) {
-            return Move(temporary, target);
-        }
-        return CPlaceResult::Held;
     case ERROR_FILE_NOT_FOUND:
     case ERROR_INVALID_FUNCTION:
     case ERROR_NOT_SUPPORTED:
     case ERROR_INVALID_PARAMETER:
-        return Move(temporary, target);
+        return Move(file, target);
     default:
         return Failure(error);
     }
@@ -76,26 +77,83 @@ CPlaceResult TryReplace(const char* temporary, const char* target, bool targetEx
 
 bool AfxIsReplaceable(const CString& path) {
     const DWORD attributes = ::GetFileAttributesA(path);
-    return attributes == INVALID_FILE_ATTRIBUTES ||
-           (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)) == 0;
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        return true;
+    }
+    if ((attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)) != 0) {
+        return false;
+    }
+    // Opened only to ask: a file the user may not change stays as it is, even in a folder that
+    // would let it be replaced.
+    const CKernelHandle file(::CreateFileA(path, GENERIC_WRITE,
+                                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                           nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    return file || ::GetLastError() != ERROR_ACCESS_DENIED;
 }
 
-bool AfxWriteNewFile(const CString& path, const std::string& bytes) {
+CFileStep AfxWriteNewFile(const CString& path, const std::string& bytes) {
     const CKernelHandle file(::CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                            FILE_ATTRIBUTE_NORMAL, nullptr));
-    return file && WriteAll(file.get(), bytes) && ::FlushFileBuffers(file.get());
+    if (!file) {
+        return ::GetLastError() == ERROR_ACCESS_DENIED ? CFileStep::Denied : CFileStep::Failed;
+    }
+    return WriteAll(file.get(), bytes) && ::FlushFileBuffers(file.get()) ? CFileStep::Done
+                                                                         : CFileStep::Failed;
 }
 
-CPlaceResult AfxPutInPlace(const CString& file, const CString& target) {
+CFileStep AfxPutInPlace(const CString& file, const CString& target, const CString& backup) {
     const DWORD attributes = ::GetFileAttributesA(target);
-    const CPlaceResult result = TryReplace(file, target, attributes != INVALID_FILE_ATTRIBUTES);
+    const CFileStep result =
+        TryReplace(file, target, backup, attributes != INVALID_FILE_ATTRIBUTES);
     // Not every system's replacing carries the attributes over (Wine's moves the file).
-    if (result == CPlaceResult::Done && attributes != INVALID_FILE_ATTRIBUTES) {
+    if (result == CFileStep::Done && attributes != INVALID_FILE_ATTRIBUTES) {
         ::SetFileAttributesA(target, attributes);
     }
     return result;
 }
 
+void AfxMoveToFreePath(const CString& from, const CString& to) {
+    ::MoveFileExA(from, to, MOVEFILE_WRITE_THROUGH);
+}
+
 void AfxDeleteFile(const CString& path) {
     ::DeleteFileA(path);
+}
+
+struct CFileInPlace::File {
+    CKernelHandle handle;
+    std::uint64_t size;
+};
+
+CFileInPlace::CFileInPlace() = default;
+CFileInPlace::~CFileInPlace() = default;
+
+bool CFileInPlace::Open(const CString& path) {
+    CKernelHandle handle(::CreateFileA(path, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                       nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    LARGE_INTEGER size;
+    if (!handle || !::GetFileSizeEx(handle.get(), &size)) {
+        m_file.reset();
+        return false;
+    }
+    m_file =
+        std::make_unique<File>(File{std::move(handle), static_cast<std::uint64_t>(size.QuadPart)});
+    return true;
+}
+
+std::uint64_t CFileInPlace::Size() const {
+    return m_file ? m_file->size : 0;
+}
+
+bool CFileInPlace::WriteAt(std::uint64_t offset, std::string_view bytes) {
+    return m_file && MoveTo(m_file->handle.get(), offset) && WriteAll(m_file->handle.get(), bytes);
+}
+
+bool CFileInPlace::SetLength(std::uint64_t length) {
+    return m_file && MoveTo(m_file->handle.get(), length) &&
+           ::SetEndOfFile(m_file->handle.get()) != FALSE;
+}
+
+bool CFileInPlace::Flush() {
+    return m_file && ::FlushFileBuffers(m_file->handle.get()) != FALSE;
 }

@@ -54,6 +54,8 @@ TEST_F(FileSystemTest, AFailedReplaceLeavesEverythingAsItWas) {
     WriteBytes(folder.Path() / "locked.xml", "locked");
     chmod((folder.Path() / "locked.xml").c_str(), 0444);
     std::filesystem::create_directory(folder.Path() / "folder.xml");
+    WriteBytes(folder.Path() / "kept.xml", "kept");
+    headless::TheMachine().unchangeableFiles.insert((folder.Path() / "kept.xml").string());
     const struct {
         const char* name;
         CString path;
@@ -61,13 +63,15 @@ TEST_F(FileSystemTest, AFailedReplaceLeavesEverythingAsItWas) {
         {"a read-only target", WindowsPath("locked.xml")},
         {"a missing folder", WindowsPath("missing\\new.xml")},
         {"a folder in the target's place", WindowsPath("folder.xml")},
+        {"a target that the user may not change", WindowsPath("kept.xml")},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
         EXPECT_FALSE(AfxReplaceFile(test.path, "new bytes"));
-        EXPECT_EQ(Entries(), (std::set<std::string>{"folder.xml", "locked.xml"}));
+        EXPECT_EQ(Entries(), (std::set<std::string>{"folder.xml", "kept.xml", "locked.xml"}));
     }
     EXPECT_EQ(ReadBytes(folder.Path() / "locked.xml"), "locked");
+    EXPECT_EQ(ReadBytes(folder.Path() / "kept.xml"), "kept");
     EXPECT_TRUE(headless::TheMachine().events.empty());
 }
 

@@ -259,10 +259,11 @@ bool LoadsAgain(const std::string& bytes) {
 }
 
 // What a launch leaves, whatever the table held: each options file as it was or one that the
-// next start reads; the mod's file, when written, in its six lines; no temporary file; the
-// game started.
-void CheckLaunchLeft(const GameInstallation& game, const std::string& gameBefore,
-                     const std::string& modBefore, const CLauncherDlg& dlg) {
+// next start reads; the mod's file, when written, in its six lines; nothing else in the game
+// folder than it listed before and the files a launch writes; the game started.
+void CheckLaunchLeft(const GameInstallation& game, const std::set<std::string>& listed,
+                     const std::string& gameBefore, const std::string& modBefore,
+                     const CLauncherDlg& dlg) {
     const std::string gameAfter = ReadBytes(game.GameFolder() / "options.xml");
     const std::string modAfter = ReadBytes(game.ModFolder() / "vk_options.xml");
     Check(gameAfter == gameBefore || LoadsAgain(gameAfter),
@@ -274,7 +275,8 @@ void CheckLaunchLeft(const GameInstallation& game, const std::string& gameBefore
                    "the launch's mod options file has its six lines");
         Check(modAfter == ModOptionsText(dlg), "the launch's mod options file is the table's");
     }
-    Check(TemporaryFiles(game).empty(), "a launch leaves no temporary file");
+    Check(Listing(game) == ListingAfterALaunch(game, listed),
+          "a launch leaves nothing else behind in the game folder");
     Check(headless::TheMachine().processStarts.size() == 2,
           "the launch starts the batch file and the game");
 }
@@ -286,9 +288,10 @@ void Launch(const std::string& gameOptions, const std::string& modOptions,
     const GameInstallation game;
     game.WriteGameOptions(gameOptions);
     game.WriteModOptions(modOptions);
+    const std::set<std::string> listed = Listing(game);
     CLauncherDlg dlg;
     LaunchWithStart(dlg, change);
-    CheckLaunchLeft(game, gameOptions, modOptions, dlg);
+    CheckLaunchLeft(game, listed, gameOptions, modOptions, dlg);
 }
 
 // The input's pieces, split at the unit separator, put into members of every kind.

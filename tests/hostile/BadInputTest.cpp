@@ -178,6 +178,7 @@ TEST(HostileInput, DocumentsAreReadOrRefusedWithAMessage) {
         const bool asGame = test.role == Role::GameOptions;
         game.WriteGameOptions(asGame ? test.bytes : kGameOptions);
         game.WriteModOptions(asGame ? kModOptionsAfterFirstRun : test.bytes);
+        const std::set<std::string> listed = Listing(game);
 
         LaunchAndStart();
 
@@ -189,7 +190,7 @@ TEST(HostileInput, DocumentsAreReadOrRefusedWithAMessage) {
             EXPECT_EQ(boxes, std::vector<std::string>{kFailedLoad});
         }
         EXPECT_TRUE(GameStarted());
-        EXPECT_EQ(TemporaryFiles(game), std::vector<std::string>{});
+        EXPECT_EQ(Listing(game), ListingAfterALaunch(game, listed));
 
         const std::string options = ReadBytes(game.GameFolder() / "options.xml");
         const std::string modOptions = ReadBytes(game.ModFolder() / "vk_options.xml");
@@ -355,16 +356,42 @@ TEST(HostileInput, FilesAndFoldersInTheWayAreLeftWhole) {
          },
          {"modsset.txt"},
          0},
-        // A user without the right to write in a folder keeps its files as they were.
-        {"a game folder that the user may not write in",
+        // A folder that takes no new files, as a shared installation or an installer that
+        // opened only its own files to users makes it: its files are written where they stand.
+        {"a game folder that takes no new files",
          [](const GameInstallation& game) {
-             headless::TheMachine().deniedPaths.insert(game.GameFolder().string());
+             headless::TheMachine().closedFolders.insert(game.GameFolder().string());
+         },
+         {},
+         0},
+        {"a mod folder that takes no new files",
+         [](const GameInstallation& game) {
+             headless::TheMachine().closedFolders.insert(game.ModFolder().string());
+         },
+         {},
+         0},
+        {"a game folder that takes no new files, on the first launch",
+         [](const GameInstallation& game) {
+             std::filesystem::remove(game.GameFolder() / "vk_unlockedheroes.xml");
+             std::filesystem::remove(game.GameFolder() / "modsset.txt");
+             headless::TheMachine().closedFolders.insert(game.GameFolder().string());
+         },
+         {"vk_unlockedheroes.xml", "modsset.txt"},
+         0},
+        {"a game folder that takes no new files, whose files the user may not change",
+         [](const GameInstallation& game) {
+             auto& machine = headless::TheMachine();
+             machine.closedFolders.insert(game.GameFolder().string());
+             for (const char* name : {"vk_unlockedheroes.xml", "options.xml", "modsset.txt"}) {
+                 machine.unchangeableFiles.insert((game.GameFolder() / name).string());
+             }
          },
          {"vk_unlockedheroes.xml", "options.xml", "modsset.txt"},
          0},
-        {"a mod folder that the user may not write in",
+        {"a mod options file that the user may not change",
          [](const GameInstallation& game) {
-             headless::TheMachine().deniedPaths.insert(game.ModFolder().string());
+             headless::TheMachine().unchangeableFiles.insert(
+                 (game.ModFolder() / "vk_options.xml").string());
          },
          {"vk_options.xml"},
          0},
@@ -380,6 +407,7 @@ TEST(HostileInput, FilesAndFoldersInTheWayAreLeftWhole) {
         PrepareFiles(game);
         test.prepare(game);
         const Files before = FilesOf(game);
+        const std::set<std::string> listed = Listing(game);
         const std::set<std::string>& kept = test.kept;
 
         LaunchAndStart();
@@ -387,7 +415,7 @@ TEST(HostileInput, FilesAndFoldersInTheWayAreLeftWhole) {
         EXPECT_EQ(BoxTexts(), std::vector<std::string>(static_cast<std::size_t>(test.loadFailures),
                                                        kFailedLoad));
         EXPECT_TRUE(GameStarted());
-        EXPECT_EQ(TemporaryFiles(game), std::vector<std::string>{});
+        EXPECT_EQ(Listing(game), ListingAfterALaunch(game, listed));
         const Files after = FilesOf(game);
         for (const auto& [name, bytes] : launched) {
             SCOPED_TRACE(name);

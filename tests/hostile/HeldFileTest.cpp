@@ -69,6 +69,7 @@ TEST(HeldFile, ALaunchWritesAFileLetGoSoonAndLeavesOneHeldForLong) {
             GameInstallation game;
             PrepareFiles(game);
             const Files before = FilesOf(game);
+            const std::set<std::string> listed = Listing(game);
             const auto folder =
                 std::string(name) == "options.xml" ? game.GameFolder() : game.ModFolder();
             headless::TheMachine().heldFiles[(folder / name).string()] = test.tries;
@@ -80,7 +81,7 @@ TEST(HeldFile, ALaunchWritesAFileLetGoSoonAndLeavesOneHeldForLong) {
                 expected[name] = before.at(name);
             }
             EXPECT_EQ(FilesOf(game), expected);
-            EXPECT_EQ(TemporaryFiles(game), std::vector<std::string>{});
+            EXPECT_EQ(Listing(game), ListingAfterALaunch(game, listed));
             EXPECT_TRUE(GameStarted());
             EXPECT_EQ(BoxTexts(), std::vector<std::string>{});
         }

@@ -9,8 +9,8 @@
 #include <unistd.h>
 
 // A write that fails part way, at each step of replacing each of the four files a launch
-// writes: the file stays as it was, the others become what they should, no temporary file is
-// left behind and the game still starts.
+// writes, the system's own replacing included: the file stays as it was, under its own name,
+// the others become what they should, nothing else is left behind and the game still starts.
 
 namespace {
 
@@ -20,8 +20,12 @@ const struct {
     const char* name;
     ReplaceStep step;
 } kSteps[] = {
-    {"create", ReplaceStep::Create}, {"write", ReplaceStep::Write},   {"flush", ReplaceStep::Flush},
-    {"close", ReplaceStep::Close},   {"rename", ReplaceStep::Rename},
+    {"create", ReplaceStep::Create},
+    {"write", ReplaceStep::Write},
+    {"flush", ReplaceStep::Flush},
+    {"close", ReplaceStep::Close},
+    {"the system's moving the target aside", ReplaceStep::BackUp},
+    {"the system's moving the new file in", ReplaceStep::MoveIn},
 };
 
 // The files in the order a launch replaces them.
@@ -65,7 +69,9 @@ private:
 TEST(InterruptedWrite, EachStepFailsTheWayTheSystemWould) {
     using Seen = std::vector<std::string>;
     const Seen written = {"create", "modify", "delete"};
-    const Seen expected[] = {{}, written, written, written, written};
+    // The target goes aside and comes back under its own name.
+    const Seen movedBack = {"create", "modify", "move", "delete"};
+    const Seen expected[] = {{}, written, written, written, written, movedBack};
     TempFolder folder;
     const auto target = folder.Path() / "target.xml";
     const CString path(folder.Path().string() + "\\target.xml");
@@ -108,16 +114,21 @@ TEST(InterruptedWrite, ALaunchInterruptedAnywhereLeavesEveryFileWhole) {
                     std::filesystem::remove(game.GameFolder() / "modsset.txt");
                 }
                 const Files before = FilesOf(game);
+                const std::set<std::string> listed = Listing(game);
                 headless::TheMachine().replaceFailure =
                     headless::Machine::ReplaceFailure{call, step.step};
 
                 LaunchAndStart();
 
                 Files expected = after;
-                expected[failing] = before.at(failing);
-                const bool asExpected = FilesOf(game) == expected && TemporaryFiles(game).empty();
+                // A file made for the first time has nothing to move aside.
+                if (step.step != ReplaceStep::BackUp || before.at(failing) != "<none>") {
+                    expected[failing] = before.at(failing);
+                }
+                const std::set<std::string> listing = ListingAfterALaunch(game, listed);
+                const bool asExpected = FilesOf(game) == expected && Listing(game) == listing;
                 EXPECT_EQ(FilesOf(game), expected);
-                EXPECT_EQ(TemporaryFiles(game), std::vector<std::string>{});
+                EXPECT_EQ(Listing(game), listing);
                 EXPECT_TRUE(GameStarted());
                 EXPECT_EQ(BoxTexts(), std::vector<std::string>{});
                 whole += asExpected ? 1 : 0;
@@ -126,7 +137,7 @@ TEST(InterruptedWrite, ALaunchInterruptedAnywhereLeavesEveryFileWhole) {
         }
     }
     std::cout << "interrupted writes: " << cases << " cases: " << whole
-              << " left every file whole and no temporary file, " << started
+              << " left every file whole and nothing else behind, " << started
               << " started the game\n";
 }
 

@@ -41,16 +41,21 @@ void LaunchWithStart(CLauncherDlg& dlg, const std::function<void(CLauncherDlg&)>
     });
 }
 
-std::vector<std::string> TemporaryFiles(const GameInstallation& game) {
-    std::vector<std::string> names;
-    for (const auto& folder : {game.GameFolder(), game.ModFolder()}) {
-        std::error_code error;
-        for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-            const std::string name = entry.path().filename().string();
-            if (name.find(".tmp") != std::string::npos) {
-                names.push_back(name);
-            }
+std::set<std::string> Listing(const GameInstallation& game) {
+    std::set<std::string> paths;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(game.GameFolder())) {
+        paths.insert(entry.path().lexically_relative(game.GameFolder()).generic_string());
+    }
+    return paths;
+}
+
+std::set<std::string> ListingAfterALaunch(const GameInstallation& game,
+                                          std::set<std::string> before) {
+    for (const char* written :
+         {"vk_unlockedheroes.xml", "options.xml", "Mods/Velkan/vk_options.xml", "modsset.txt"}) {
+        if (std::filesystem::exists(game.GameFolder() / written)) {
+            before.insert(written);
         }
     }
-    return names;
+    return before;
 }

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -36,8 +37,12 @@ private:
 // the mod's folder.
 void LayOutGame(const std::filesystem::path& folder);
 
-// The names of temporary files left in the game folder and the mod folder.
-std::vector<std::string> TemporaryFiles(const GameInstallation& game);
+// Every entry under the game folder, by its path there ("Mods/Velkan/vk_options.xml").
+std::set<std::string> Listing(const GameInstallation& game);
+// What the game folder may list after a launch: what it listed before, and those of the four
+// files that a launch writes that are there now. Anything else is left behind.
+std::set<std::string> ListingAfterALaunch(const GameInstallation& game,
+                                          std::set<std::string> before);
 
 class CLauncherDlg;
 
