@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The launcher is one Windows GUI executable that runs on a bare system: it may load system
-# DLLs only, never a compiler's run-time DLL that a player would not have; it is small and
-# carries no symbols. IMAGE says which build it is: pe32-i386 for the 32-bit program that
-# players get, pe32plus-x86-64 for its twin.
+# DLLs only, never a compiler's run-time DLL that a player would not have; it is small, carries
+# no symbols and names no execution level. IMAGE says which build it is: pe32-i386 for the
+# 32-bit program that players get, pe32plus-x86-64 for its twin.
 # Usage: executable-imports.sh LAUNCHER_EXE OBJDUMP IMAGE
 set -uo pipefail
 exe=$1
@@ -57,6 +57,18 @@ case " ${flags//,/ } " in
 esac
 grep -Eq '^[[:space:]]*[0-9]+[[:space:]]+\.gnu_debuglink[[:space:]]' <("$objdump" -h "$exe") ||
     fail "no link to its symbols (.gnu_debuglink)"
+
+# It names no execution level: a game under Program Files is a program from before Vista,
+# whose writes there Windows sends to the player's VirtualStore, and the launcher's writes must
+# go to the same place. A manifest asking for any level, even asInvoker, would end that.
+level=requestedExecutionLevel
+wide= # the same in UTF-16
+for ((i = 0; i < ${#level}; i++)); do
+    wide+="${level:i:1}\\x00"
+done
+if LC_ALL=C grep -aqP "$level|$wide" "$exe"; then
+    fail "a manifest names an execution level (requestedExecutionLevel)"
+fi
 
 [ "$failures" -eq 0 ] || exit 1
 echo passed

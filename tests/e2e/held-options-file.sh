@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Another program holds "options.xml" open without sharing it when Start is pressed, as a virus
 # scanner, the game or an editor may. Let go after a moment, the file is written as usual once
-# the launcher has tried again; held for long, it stays whole with no temporary file beside it,
-# and the launch goes on: the other three files are written and the game starts. A hidden
-# "options.xml" that nobody holds is rewritten and stays hidden.
+# the launcher has tried again; held for long, it stays whole and the launch goes on: the other
+# three files are written and the game starts. A hidden "options.xml" that nobody holds is
+# rewritten and stays hidden. In every case the game folder lists afterwards what it listed
+# before and what the launch wrote: nothing of the launcher's own, and nothing that the system's
+# replacing makes on the way.
 # Usage: held-options-file.sh LAUNCHER_EXE INSPECT_EXE WORK_DIR GAME_STAND_IN HOLD_FILE_EXE
 set -uo pipefail
 # shellcheck source=SCRIPTDIR/lib.sh
@@ -24,6 +26,7 @@ while IFS='|' read -r name held seen outcome; do
     if [ "$held" = hidden ]; then
         wine_logged "attrib-$name" e2e_wine cmd /c attrib +h "$game_path\\options.xml"
     fi
+    keep_folder_listing "$game" "$name"
     if ! open_launcher "$E2E_WORK/$name/launcher.txt"; then
         fail "$name: the launcher window did not open"
         continue
@@ -62,8 +65,7 @@ while IFS='|' read -r name held seen outcome; do
     else
         expect_file "$name: options.xml" "$fixtures/options.expected.xml" "$game/options.xml"
     fi
-    left=$(find "$game" -name '*.tmp~*')
-    [ -z "$left" ] || fail "$name: temporary files left: $left"
+    expect_listing_after_launch "$name" "$game"
 
     expect_game_started "$name" "$game" "$game_path"
     expect_file "$name: vk_unlockedheroes.xml" "$fixtures/vk_unlockedheroes.expected.xml" \

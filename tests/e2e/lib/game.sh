@@ -71,6 +71,41 @@ expect_folder_unchanged() {
     fi
 }
 
+# What a launch adds to a game folder at the most, by path under it: the four files it writes
+# and the records of the two stand-ins.
+E2E_LAUNCH_WRITES=(./vk_unlockedheroes.xml ./options.xml ./Mods/Velkan/vk_options.xml
+    ./modsset.txt ./ghostrecon-started.txt ./Mods/Velkan/mp32wav-ran.txt)
+
+# folder_listing DIR: the path of every entry under DIR, one a line, in one order.
+folder_listing() {
+    (cd "$1" && find . -mindepth 1 | LC_ALL=C sort)
+}
+
+# keep_folder_listing DIR NAME: remembers the entries of DIR as NAME, for expect_listing_after_launch.
+keep_folder_listing() {
+    folder_listing "$1" >"$E2E_WORK/$2-listed-before.txt"
+}
+
+# expect_listing_after_launch NAME DIR: DIR lists exactly what it listed before (kept as NAME)
+# and those of the entries a launch writes that are there now; anything else was left behind.
+expect_listing_after_launch() {
+    local expected="$E2E_WORK/$1-listed-expected.txt" actual="$E2E_WORK/$1-listed-after.txt"
+    local written
+    {
+        cat "$E2E_WORK/$1-listed-before.txt"
+        for written in "${E2E_LAUNCH_WRITES[@]}"; do
+            if [ -e "$2/$written" ]; then
+                echo "$written"
+            fi
+        done
+    } | LC_ALL=C sort -u >"$expected"
+    folder_listing "$2" >"$actual"
+    if ! diff -u "$expected" "$actual" >"$E2E_WORK/$1-listed.diff"; then
+        fail "$1: the folder lists other entries than before and what the launch writes:"
+        cat "$E2E_WORK/$1-listed.diff"
+    fi
+}
+
 # game_with_stand_ins DIR OPTIONS [FIRSTRUN]: a copy of the demo installation with the
 # stand-ins, the file OPTIONS as its options.xml and the mod's options with FirstRun FIRSTRUN
 # (TRUE by default) and the choices intro on, window mode off, frame rate on. Not registered.

@@ -139,10 +139,11 @@ wait_for_exit() {
     return 0
 }
 
-# wait_for_file FILE SECONDS: whether FILE exists within SECONDS.
+# wait_for_file FILE SECONDS: whether FILE exists and holds something within SECONDS (a record
+# may have been laid out empty beforehand, where its folder takes no new files).
 wait_for_file() {
     local deadline=$((SECONDS + $2))
-    until [ -f "$1" ]; do
+    until [ -s "$1" ]; do
         if ((SECONDS >= deadline)); then
             return 1
         fi

@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# A player who may change the game's files but not add files to its folders, as in an
+# installation shared between accounts: Start writes all four files byte for byte where they
+# stand, adds nothing to either folder and starts the game. A file that only its owner may
+# change (by the file system's rights, not the read-only attribute) stays byte for byte while
+# the launch goes on, also in a folder of the player's own. The installations are laid out by
+# root beforehand (foreign-game-folder.setup.sh); the launcher runs as the player.
+# Usage: foreign-game-folder.sh LAUNCHER_EXE INSPECT_EXE WORK_DIR GAME_STAND_IN HOLD_FILE_EXE
+set -uo pipefail
+# shellcheck source=SCRIPTDIR/lib.sh
+source "$(dirname "$0")/lib.sh"
+e2e_start_test "$@"
+fixtures="$(dirname "$0")/fixtures"
+if [ -z "${E2E_ROOT_MADE:-}" ]; then
+    echo "skipped: the installations owned by another account were not laid out"
+    exit "$E2E_SKIPPED"
+fi
+
+# case|the file that stays as it was, or nothing
+while IFS='|' read -r name kept; do
+    echo "case $name"
+    game="$E2E_ROOT_MADE/$name/Ghost Recon"
+    if [ -w "$game" ] && [ "$name" != file-not-theirs ]; then
+        fail "$name: the player may add files to the game folder, so the case tests nothing"
+        continue
+    fi
+    register_game_folder "$game" && game_path=$(windows_path "$game") || exit 1
+    cp "$game/options.xml" "$E2E_WORK/$name-options.before"
+    cp "$game/modsset.txt" "$E2E_WORK/$name-modsset.before"
+    keep_folder_listing "$game" "$name"
+
+    if ! open_launcher "$E2E_WORK/$name-launcher.txt"; then
+        fail "$name: the launcher window did not open"
+        continue
+    fi
+    focus_window "Velkan Launcher" || fail "$name: no focus"
+    press_key Return
+    wait_for_exit "$launcher_pid" 30 || fail "$name: the launcher was still running 30 s after the press"
+
+    expect_game_started "$name" "$game" "$game_path"
+    expect_batch_ran "$name" "$game"
+    expect_file "$name: vk_unlockedheroes.xml" "$fixtures/vk_unlockedheroes.expected.xml" \
+        "$game/vk_unlockedheroes.xml"
+    write_mod_options "$E2E_WORK/$name-vk_options.expected" FALSE TRUE FALSE TRUE
+    expect_file "$name: vk_options.xml" "$E2E_WORK/$name-vk_options.expected" \
+        "$game/Mods/Velkan/vk_options.xml"
+    if [ "$kept" = options.xml ]; then
+        expect_file "$name: options.xml, kept" "$E2E_WORK/$name-options.before" "$game/options.xml"
+    else
+        expect_file "$name: options.xml" "$fixtures/options.expected.xml" "$game/options.xml"
+    fi
+    if [ "$kept" = modsset.txt ]; then
+        expect_file "$name: modsset.txt, kept" "$E2E_WORK/$name-modsset.before" "$game/modsset.txt"
+    else
+        expect_file "$name: modsset.txt" "$fixtures/modsset.expected.txt" "$game/modsset.txt"
+    fi
+    expect_listing_after_launch "$name" "$game"
+    expect_equal "$name: what the launch added" "" \
+        "$(comm -13 "$E2E_WORK/$name-listed-before.txt" "$E2E_WORK/$name-listed-after.txt")"
+done <<'CASES'
+shared-installation|
+options-not-theirs|options.xml
+file-not-theirs|modsset.txt
+CASES
+
+e2e_finish
