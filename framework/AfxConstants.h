@@ -50,6 +50,9 @@
 #ifndef WM_QUERYDRAGICON
 #define WM_QUERYDRAGICON 0x0037
 #endif
+#ifndef WM_INITDIALOG
+#define WM_INITDIALOG 0x0110
+#endif
 #ifndef WM_COMMAND
 #define WM_COMMAND 0x0111
 #endif

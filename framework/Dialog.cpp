@@ -1,5 +1,6 @@
 #include "framework/Dialog.h"
 
+#include "framework/ExceptionReport.h"
 #include "framework/WinApp.h"
 
 #include <utility>
@@ -45,8 +46,24 @@ void CDialog::OnCancel() {
     EndDialog(IDCANCEL);
 }
 
-bool CDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+bool CDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) noexcept {
+    try {
+        return RouteMessage(message, wParam, lParam, result);
+    } catch (...) {
+        AfxReportCurrentException();
+    }
+    // After a failed initialisation the system gives the focus itself, and other messages get
+    // its default processing.
+    *result = message == WM_INITDIALOG ? TRUE : 0;
+    return message == WM_INITDIALOG;
+}
+
+bool CDialog::RouteMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
     *result = 0;
+    if (message == WM_INITDIALOG) {
+        *result = OnInitDialog();
+        return true;
+    }
     m_bDefault = false;
     if (OnWndMsg(message, wParam, lParam, result)) {
         return !std::exchange(m_bDefault, false);

@@ -35,13 +35,18 @@ public:
     // The default cancel (Esc, the close box, Close, Alt+F4): ends with IDCANCEL.
     virtual void OnCancel();
 
-    // Handles a message sent to the dialog's window: its message map first, then the
-    // application's for commands, then the default OK and cancel commands. False when the
-    // system's default dialog processing should handle it (nothing did, or a handler
-    // called Default()). Backends call it for every message but WM_INITDIALOG.
-    bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
+    // Handles a message sent to the dialog's window: WM_INITDIALOG by OnInitDialog, whose
+    // result says whether the system gives the focus; any other message by its message map
+    // first, then the application's for commands, then the default OK and cancel commands.
+    // False when the system's default dialog processing should handle it (nothing did, or a
+    // handler called Default()). Backends call it for every message. What a handler raises
+    // is reported in a message box and goes no further: the dialog goes on.
+    bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) noexcept;
 
 protected:
     UINT m_nIDTemplate;
     CWnd* m_pParentWnd; // not owned
+
+private:
+    bool RouteMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
 };

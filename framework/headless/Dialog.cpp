@@ -92,7 +92,8 @@ INT_PTR CDialog::DoModal() {
     }
     const ModalRun run(*this, BuildWindow(found->second, *this));
     const HWND window = m_hWnd;
-    if (OnInitDialog()) {
+    // The system gives the focus itself unless the initialisation says it took it.
+    if (SendToDialog(window, WM_INITDIALOG, 0, 0) != FALSE) {
         if (const HWND first = FirstTabStop(window)) {
             headless::MoveFocus(first);
         }

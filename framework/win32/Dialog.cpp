@@ -3,7 +3,6 @@
 #include "framework/Dialog.h"
 #include "framework/WinApp.h"
 #include "framework/win32/CenterWindow.h"
-#include "framework/win32/ExceptionReport.h"
 
 namespace {
 
@@ -20,6 +19,7 @@ bool ReturnsResultDirectly(UINT message) {
     case WM_CTLCOLORMSGBOX:
     case WM_CTLCOLORSCROLLBAR:
     case WM_CTLCOLORSTATIC:
+    case WM_INITDIALOG:
     case WM_QUERYDRAGICON:
     case WM_VKEYTOITEM:
         return true;
@@ -38,7 +38,6 @@ INT_PTR Dispatch(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam) {
         ::SetWindowLongPtrA(hDlg, DWLP_USER, lParam);
         dialog->m_hWnd = hDlg;
         AfxCenterWindow(hDlg);
-        return dialog->OnInitDialog();
     }
 
     // The few messages that come before WM_INITDIALOG (WM_SETFONT) find no dialog yet.
@@ -57,15 +56,10 @@ INT_PTR Dispatch(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam) {
     return TRUE;
 }
 
+// What the dialog's handlers raise stops in CDialog::HandleMessage, so nothing unwinds through
+// here into the system.
 INT_PTR CALLBACK DialogProcedure(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam) {
-    // After a failure the system gives the focus itself, and other messages get its
-    // default processing.
-    INT_PTR answer = message == WM_INITDIALOG ? TRUE : FALSE;
-    try {
-        answer = Dispatch(hDlg, message, wParam, lParam);
-    } catch (...) {
-        AfxReportCurrentException();
-    }
+    const INT_PTR answer = Dispatch(hDlg, message, wParam, lParam);
     if (message == WM_NCDESTROY) {
         if (CDialog* dialog = DialogOf(hDlg)) {
             dialog->m_hWnd = nullptr;

@@ -1,10 +1,14 @@
 #include "framework/Dialog.h"
+#include "framework/ComError.h"
 #include "framework/WinApp.h"
 #include "framework/headless/Headless.h"
 #include "resource.h"
 #include "tests/support/User.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
 
 namespace {
 
@@ -22,6 +26,9 @@ public:
         if (endDuringInit) {
             EndDialog(IDOK);
         }
+        if (raiseInInit) {
+            raiseInInit();
+        }
         return initResult;
     }
 
@@ -30,6 +37,8 @@ public:
     CString m_strAddress;
     bool endDuringInit = false;
     BOOL initResult = TRUE;
+    std::function<void()> raiseInInit;
+    std::function<void()> raiseInStart;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override {
@@ -43,7 +52,12 @@ protected:
             Default();
         }
     }
-    void OnStart() { calls.push_back("start"); }
+    void OnStart() {
+        calls.push_back("start");
+        if (raiseInStart) {
+            raiseInStart();
+        }
+    }
     void OnQuickJoin() { calls.push_back("quick join"); }
     void OnAddressFocus() { calls.push_back("address focus"); }
 
@@ -163,6 +177,49 @@ TEST_F(DialogTest, TheFirstTabStopGetsTheFocusUnlessInitialisationTookIt) {
     user::RunModal(probe, [](CDialog& d) { EXPECT_EQ(user::FocusedId(d), IDC_START); });
     probe.initResult = FALSE;
     user::RunModal(probe, [](CDialog& d) { EXPECT_EQ(user::FocusedId(d), 0); });
+}
+
+TEST_F(DialogTest, WhatAHandlerRaisesIsShownAndTheDialogGoesOn) {
+    const struct {
+        const char* name;
+        std::function<void()> raise;
+        const char* shown;
+    } cases[] = {
+        {"COM error", [] { throw CComError(AfxHResult(0x80004005)); }, "Unspecified error"},
+        {"standard exception", [] { throw std::runtime_error("out of paper"); }, "out of paper"},
+        {"anything else", [] { throw 42; }, "An unexpected error occurred."},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        headless::Reset();
+        headless::TheMachine().systemMessages[0x80004005] = "Unspecified error\r\n";
+        CProbeDlg dialog;
+        dialog.raiseInStart = test.raise;
+        EXPECT_EQ(user::RunModal(dialog,
+                                 [&](CDialog& d) {
+                                     user::Click(d, IDC_START);
+                                     const auto& boxes = headless::TheMachine().messageBoxes;
+                                     ASSERT_EQ(boxes.size(), 1u);
+                                     EXPECT_EQ(boxes[0].owner, d.GetSafeHwnd());
+                                     EXPECT_EQ(boxes[0].text, test.shown);
+                                     user::Click(d, IDC_QUICK_JOIN);
+                                     user::PressEscape(d);
+                                 }),
+                  IDCANCEL);
+        EXPECT_EQ(dialog.calls, (std::vector<std::string>{"start", "quick join"}));
+    }
+}
+
+TEST_F(DialogTest, AFailedInitialisationIsShownAndTheSystemGivesTheFocus) {
+    probe.initResult = FALSE; // had it returned, it would have kept the focus to itself
+    probe.raiseInInit = [] { throw std::runtime_error("no template data"); };
+    user::RunModal(probe, [](CDialog& d) {
+        EXPECT_EQ(headless::TheMachine().events,
+                  (std::vector<std::string>{"box: no template data"}));
+        EXPECT_EQ(user::FocusedId(d), IDC_START);
+        user::Click(d, IDC_QUICK_JOIN);
+    });
+    EXPECT_EQ(probe.calls, (std::vector<std::string>{"quick join", "syscommand 61536"}));
 }
 
 TEST_F(DialogTest, TheUsersHandsReachOnlyWhatIsShown) {

@@ -1,8 +1,7 @@
-#include "framework/win32/Win32.h"
+#include "framework/ExceptionReport.h"
 
 #include "framework/ComError.h"
 #include "framework/WinApp.h"
-#include "framework/win32/ExceptionReport.h"
 
 #include <exception>
 
