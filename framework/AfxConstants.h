@@ -1,138 +1,66 @@
 #pragma once
 
-// The Win32 constants the launcher and the framework use, with the values the system gives
-// them. The Windows backend includes the system headers first, so there these definitions
-// give way to the system's own.
-
-#ifndef IDOK
-#define IDOK 1
-#endif
-#ifndef IDCANCEL
-#define IDCANCEL 2
-#endif
-
-#ifndef MB_OK
-#define MB_OK 0x00000000L
-#endif
-#ifndef MB_ICONSTOP
-#define MB_ICONSTOP 0x00000010L
-#endif
-#ifndef MB_ICONEXCLAMATION
-#define MB_ICONEXCLAMATION 0x00000030L
-#endif
-#ifndef MB_ICONMASK
-#define MB_ICONMASK 0x000000F0L
+// The Win32 constants the launcher and the framework use, each with the value the system gives
+// it, written once. The Windows backend's sources include the system's headers first: there
+// the system's macros stand and each value here is checked against the system's, so that the
+// build fails on any difference. Every other source, the launcher's and the portable
+// framework's in the Windows build too, takes its constants from here.
+#ifdef _WINDOWS_
+#define AFX_WIN32_CONSTANT(name, value)                                                            \
+    static_assert((name) == (value), #name " differs from the system's value");
+#else
+#define AFX_WIN32_CONSTANT(name, value) inline constexpr auto name = value;
 #endif
 
-#ifndef SW_HIDE
-#define SW_HIDE 0
-#endif
-#ifndef SW_SHOWNORMAL
-#define SW_SHOWNORMAL 1
-#endif
-#ifndef SW_SHOW
-#define SW_SHOW 5
-#endif
+AFX_WIN32_CONSTANT(IDOK, 1)
+AFX_WIN32_CONSTANT(IDCANCEL, 2)
 
-#ifndef MF_STRING
-#define MF_STRING 0x00000000L
-#endif
-#ifndef MF_SEPARATOR
-#define MF_SEPARATOR 0x00000800L
-#endif
+AFX_WIN32_CONSTANT(MB_OK, 0x00000000L)
+AFX_WIN32_CONSTANT(MB_ICONSTOP, 0x00000010L)
+AFX_WIN32_CONSTANT(MB_ICONEXCLAMATION, 0x00000030L)
+AFX_WIN32_CONSTANT(MB_ICONMASK, 0x000000F0L)
 
-#ifndef WM_PAINT
-#define WM_PAINT 0x000F
-#endif
-#ifndef WM_ICONERASEBKGND
-#define WM_ICONERASEBKGND 0x0027
-#endif
-#ifndef WM_QUERYDRAGICON
-#define WM_QUERYDRAGICON 0x0037
-#endif
-#ifndef WM_INITDIALOG
-#define WM_INITDIALOG 0x0110
-#endif
-#ifndef WM_COMMAND
-#define WM_COMMAND 0x0111
-#endif
-#ifndef WM_SYSCOMMAND
-#define WM_SYSCOMMAND 0x0112
-#endif
+AFX_WIN32_CONSTANT(SW_HIDE, 0)
+AFX_WIN32_CONSTANT(SW_SHOWNORMAL, 1)
+AFX_WIN32_CONSTANT(SW_SHOW, 5)
 
-#ifndef WS_TABSTOP
-#define WS_TABSTOP 0x00010000L
-#endif
-#ifndef WS_SYSMENU
-#define WS_SYSMENU 0x00080000L
-#endif
-#ifndef WS_DISABLED
-#define WS_DISABLED 0x08000000L
-#endif
-#ifndef WS_VISIBLE
-#define WS_VISIBLE 0x10000000L
-#endif
-#ifndef DS_SETFONT
-#define DS_SETFONT 0x40L
-#endif
+AFX_WIN32_CONSTANT(MF_STRING, 0x00000000L)
+AFX_WIN32_CONSTANT(MF_SEPARATOR, 0x00000800L)
 
-#ifndef BS_CHECKBOX
-#define BS_CHECKBOX 0x00000002L
-#endif
-#ifndef BS_AUTOCHECKBOX
-#define BS_AUTOCHECKBOX 0x00000003L
-#endif
-#ifndef BS_AUTO3STATE
-#define BS_AUTO3STATE 0x00000006L
-#endif
-#ifndef BS_GROUPBOX
-#define BS_GROUPBOX 0x00000007L
-#endif
-#ifndef BS_AUTORADIOBUTTON
-#define BS_AUTORADIOBUTTON 0x00000009L
-#endif
-#ifndef BS_TYPEMASK
-#define BS_TYPEMASK 0x0000000FL
-#endif
+AFX_WIN32_CONSTANT(WM_PAINT, 0x000F)
+AFX_WIN32_CONSTANT(WM_ICONERASEBKGND, 0x0027)
+AFX_WIN32_CONSTANT(WM_QUERYDRAGICON, 0x0037)
+AFX_WIN32_CONSTANT(WM_INITDIALOG, 0x0110)
+AFX_WIN32_CONSTANT(WM_COMMAND, 0x0111)
+AFX_WIN32_CONSTANT(WM_SYSCOMMAND, 0x0112)
 
-#ifndef SC_MOVE
-#define SC_MOVE 0xF010
-#endif
-#ifndef SC_CLOSE
-#define SC_CLOSE 0xF060
-#endif
+AFX_WIN32_CONSTANT(WS_TABSTOP, 0x00010000L)
+AFX_WIN32_CONSTANT(WS_SYSMENU, 0x00080000L)
+AFX_WIN32_CONSTANT(WS_DISABLED, 0x08000000L)
+AFX_WIN32_CONSTANT(WS_VISIBLE, 0x10000000L)
+AFX_WIN32_CONSTANT(DS_SETFONT, 0x40L)
 
-#ifndef BN_CLICKED
-#define BN_CLICKED 0
-#endif
-#ifndef EN_SETFOCUS
-#define EN_SETFOCUS 0x0100
-#endif
+AFX_WIN32_CONSTANT(BS_CHECKBOX, 0x00000002L)
+AFX_WIN32_CONSTANT(BS_AUTOCHECKBOX, 0x00000003L)
+AFX_WIN32_CONSTANT(BS_AUTO3STATE, 0x00000006L)
+AFX_WIN32_CONSTANT(BS_GROUPBOX, 0x00000007L)
+AFX_WIN32_CONSTANT(BS_AUTORADIOBUTTON, 0x00000009L)
+AFX_WIN32_CONSTANT(BS_TYPEMASK, 0x0000000FL)
 
-#ifndef BST_UNCHECKED
-#define BST_UNCHECKED 0x0000
-#endif
+AFX_WIN32_CONSTANT(SC_MOVE, 0xF010)
+AFX_WIN32_CONSTANT(SC_CLOSE, 0xF060)
 
-#ifndef SM_CXICON
-#define SM_CXICON 11
-#endif
-#ifndef SM_CYICON
-#define SM_CYICON 12
-#endif
+AFX_WIN32_CONSTANT(BN_CLICKED, 0)
+AFX_WIN32_CONSTANT(EN_SETFOCUS, 0x0100)
 
-#ifndef REG_SZ
-#define REG_SZ 1
-#endif
-#ifndef ERROR_FILE_NOT_FOUND
-#define ERROR_FILE_NOT_FOUND 2L
-#endif
-#ifndef ERROR_INVALID_HANDLE
-#define ERROR_INVALID_HANDLE 6L
-#endif
-#ifndef ERROR_INVALID_PARAMETER
-#define ERROR_INVALID_PARAMETER 87L
-#endif
+AFX_WIN32_CONSTANT(BST_UNCHECKED, 0x0000)
 
-#ifndef ID_HELP
-#define ID_HELP 0xE146
-#endif
+AFX_WIN32_CONSTANT(SM_CXICON, 11)
+AFX_WIN32_CONSTANT(SM_CYICON, 12)
+
+AFX_WIN32_CONSTANT(REG_SZ, 1)
+AFX_WIN32_CONSTANT(ERROR_FILE_NOT_FOUND, 2L)
+AFX_WIN32_CONSTANT(ERROR_INVALID_HANDLE, 6L)
+AFX_WIN32_CONSTANT(ERROR_INVALID_PARAMETER, 87L)
+
+#undef AFX_WIN32_CONSTANT

@@ -5,6 +5,9 @@
 
 class CWnd;
 
+// The framework's command for help, which CWinApp::OnHelp handles; not one of the system's.
+constexpr UINT ID_HELP = 0xE146;
+
 // The program. Exactly one object of a class derived from it exists; the backend's
 // entry point calls its InitInstance and ends the program when that returns FALSE.
 class CWinApp : public CCmdTarget {
