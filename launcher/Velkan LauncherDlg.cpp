@@ -6,6 +6,7 @@
 #include "framework/WinApp.h"
 #include "launcher/AboutDlg.h"
 #include "resource.h"
+#include "settings/BooleanText.h"
 
 #include <algorithm>
 #include <iterator>
@@ -67,7 +68,7 @@ BOOL CLauncherDlg::OnInitDialog() {
 
     // The first launch turns FirstRun into "FALSE", so the check boxes show from the second start
     // on.
-    const int nShow = m_strFirstRun == "TRUE" ? SW_HIDE : SW_SHOWNORMAL;
+    const int nShow = IsTrue(m_strFirstRun) ? SW_HIDE : SW_SHOWNORMAL;
     for (const int id : kCheckBoxes) {
         if (CWnd* pCheckBox = GetDlgItem(id)) {
             pCheckBox->ShowWindow(nShow);
@@ -77,9 +78,9 @@ BOOL CLauncherDlg::OnInitDialog() {
     m_bQuickJoin = FALSE;
     m_bQuickServer = FALSE;
     m_strJoinAddress = "Enter IP Address to Join";
-    m_bDisplayIntro = m_strDoIntro == "TRUE" ? TRUE : FALSE;
-    m_bWindowMode = m_strWindowMode == "TRUE" ? TRUE : FALSE;
-    m_bShowFrameRate = m_strShowFPSRate == "TRUE" ? TRUE : FALSE;
+    m_bDisplayIntro = IsTrue(m_strDoIntro) ? TRUE : FALSE;
+    m_bWindowMode = IsTrue(m_strWindowMode) ? TRUE : FALSE;
+    m_bShowFrameRate = IsTrue(m_strShowFPSRate) ? TRUE : FALSE;
     UpdateData(FALSE);
 
     return TRUE;

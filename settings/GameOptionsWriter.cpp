@@ -1,6 +1,7 @@
 #include "settings/OptionsFiles.h"
 
 #include "launcher/Velkan LauncherDlg.h"
+#include "settings/BooleanText.h"
 #include "settings/OptionsLayout.h"
 #include "settings/TextFile.h"
 
@@ -31,10 +32,10 @@ std::string GameOptionsText(const CSettingsTable& table) {
 void CLauncherDlg::WriteGameOptions() {
     UpdateData(TRUE);
 
-    m_strShowIntro = m_bDisplayIntro ? "TRUE" : "FALSE";
-    m_strFullScreen = m_bWindowMode ? "FALSE" : "TRUE";
-    m_strWindowMode = m_bWindowMode ? "TRUE" : "FALSE";
-    m_strShowFrameRate = m_bShowFrameRate ? "TRUE" : "FALSE";
+    m_strShowIntro = TrueOrFalse(m_bDisplayIntro);
+    m_strFullScreen = TrueOrFalse(!m_bWindowMode);
+    m_strWindowMode = TrueOrFalse(m_bWindowMode);
+    m_strShowFrameRate = TrueOrFalse(m_bShowFrameRate);
 
     // A game options file that did not load at start-up is left as it is: rewritten from
     // an empty table, it would lose every setting of the game. So is one whose stored markup

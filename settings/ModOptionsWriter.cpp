@@ -1,6 +1,7 @@
 #include "settings/OptionsFiles.h"
 
 #include "launcher/Velkan LauncherDlg.h"
+#include "settings/BooleanText.h"
 #include "settings/TextFile.h"
 
 std::string ModOptionsText(const CSettingsTable& table) {
@@ -20,8 +21,8 @@ void CLauncherDlg::WriteModOptions() {
     UpdateData(TRUE);
 
     // The first launch ends the first run: from the next start on the check boxes show.
-    if (m_strFirstRun == "TRUE") {
-        m_strFirstRun = "FALSE";
+    if (IsTrue(m_strFirstRun)) {
+        m_strFirstRun = TrueOrFalse(false);
     }
     ReplaceOptionsFile(m_strModPath + "vk_options.xml", ModOptionsText(*this));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "settings/BooleanText.h"
 #include "settings/SettingsTable.h"
 
 #include <string_view>
@@ -61,7 +62,7 @@ inline constexpr COptionsLine kGameOptionsLines[] = {
     Element(1, "MoveNormalThreshold", &T::m_strMoveNormalThreshold),
     Element(1, "MoveFastThreshold", &T::m_strMoveFastThreshold),
     Element(1, "MouseLookReverseY", &T::m_strMouseLookReverseY),
-    ReadAs(1, "ThreatIndicatorEnabled", &T::m_strThreatIndicatorEnabled, "FALSE"),
+    ReadAs(1, "ThreatIndicatorEnabled", &T::m_strThreatIndicatorEnabled, TrueOrFalse(false)),
     Element(1, "DefaultKeyMappingFilename", &T::m_strDefaultKeyMappingFilename),
     Open(1, "Gameplay"),
     Element(2, "BloodOn", &T::m_strBloodOn),
@@ -81,7 +82,7 @@ inline constexpr COptionsLine kGameOptionsLines[] = {
     Element(1, "ReticuleIFFColorR", &T::m_strReticuleIFFColorR),
     Element(1, "ReticuleIFFColorG", &T::m_strReticuleIFFColorG),
     Element(1, "ReticuleIFFColorB", &T::m_strReticuleIFFColorB),
-    ReadAs(1, "XBoxMode", &T::m_strXBoxMode, "FALSE"),
+    ReadAs(1, "XBoxMode", &T::m_strXBoxMode, TrueOrFalse(false)),
     Open(1, "Graphics"),
     Element(2, "FullScreen", &T::m_strFullScreen),
     Markup(2, "VideoResolution", &T::m_strVideoResolution),
@@ -94,7 +95,7 @@ inline constexpr COptionsLine kGameOptionsLines[] = {
     Element(2, "VehicleShadowDetail", &T::m_strVehicleShadowDetail),
     Element(2, "BulletHoleMax", &T::m_strBulletHoleMax),
     Element(2, "Gamma", &T::m_strGamma),
-    ReadAs(2, "DefaultMipMapping", &T::m_strDefaultMipMapping, "FALSE"),
+    ReadAs(2, "DefaultMipMapping", &T::m_strDefaultMipMapping, TrueOrFalse(false)),
     ReadAs(2, "MipMapLODBias", &T::m_strMipMapLODBias, "-0.500000"),
     Element(2, "ShowDeadBodies", &T::m_strShowDeadBodies),
     Element(2, "CharVertexWeight", &T::m_strCharVertexWeight),
