@@ -7,15 +7,10 @@
 #include "launcher/AboutDlg.h"
 #include "resource.h"
 #include "settings/BooleanText.h"
+#include "settings/Choices.h"
 
 #include <algorithm>
 #include <iterator>
-
-namespace {
-
-constexpr int kCheckBoxes[] = {IDC_DISPLAY_INTRO, IDC_WINDOW_MODE, IDC_SHOW_FRAME_RATE};
-
-} // namespace
 
 CLauncherDlg::CLauncherDlg(CWnd* pParent)
     : CDialog(IDD_LAUNCHER_DIALOG, pParent), m_hIcon(AfxGetApp()->LoadIcon(IDR_MAINFRAME)) {}
@@ -69,8 +64,8 @@ BOOL CLauncherDlg::OnInitDialog() {
     // The first launch turns FirstRun into "FALSE", so the check boxes show from the second start
     // on.
     const int nShow = IsTrue(m_strFirstRun) ? SW_HIDE : SW_SHOWNORMAL;
-    for (const int id : kCheckBoxes) {
-        if (CWnd* pCheckBox = GetDlgItem(id)) {
+    for (const CChoice& choice : kChoices) {
+        if (CWnd* pCheckBox = GetDlgItem(choice.control)) {
             pCheckBox->ShowWindow(nShow);
         }
     }
@@ -78,9 +73,9 @@ BOOL CLauncherDlg::OnInitDialog() {
     m_bQuickJoin = FALSE;
     m_bQuickServer = FALSE;
     m_strJoinAddress = "Enter IP Address to Join";
-    m_bDisplayIntro = IsTrue(m_strDoIntro) ? TRUE : FALSE;
-    m_bWindowMode = IsTrue(m_strWindowMode) ? TRUE : FALSE;
-    m_bShowFrameRate = IsTrue(m_strShowFPSRate) ? TRUE : FALSE;
+    for (const CChoice& choice : kChoices) {
+        this->*choice.state = IsTrue(this->*choice.saved) ? TRUE : FALSE;
+    }
     UpdateData(FALSE);
 
     return TRUE;

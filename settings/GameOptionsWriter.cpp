@@ -2,6 +2,7 @@
 
 #include "launcher/Velkan LauncherDlg.h"
 #include "settings/BooleanText.h"
+#include "settings/Choices.h"
 #include "settings/OptionsLayout.h"
 #include "settings/TextFile.h"
 
@@ -32,10 +33,13 @@ std::string GameOptionsText(const CSettingsTable& table) {
 void CLauncherDlg::WriteGameOptions() {
     UpdateData(TRUE);
 
-    m_strShowIntro = TrueOrFalse(m_bDisplayIntro);
-    m_strFullScreen = TrueOrFalse(!m_bWindowMode);
-    m_strWindowMode = TrueOrFalse(m_bWindowMode);
-    m_strShowFrameRate = TrueOrFalse(m_bShowFrameRate);
+    for (const CChoice& choice : kChoices) {
+        const bool on = this->*choice.state != FALSE;
+        this->*choice.chosen = TrueOrFalse(on);
+        if (choice.opposite != nullptr) {
+            this->*choice.opposite = TrueOrFalse(!on);
+        }
+    }
 
     // A game options file that did not load at start-up is left as it is: rewritten from
     // an empty table, it would lose every setting of the game. So is one whose stored markup

@@ -2,17 +2,17 @@
 
 #include "launcher/Velkan LauncherDlg.h"
 #include "settings/BooleanText.h"
+#include "settings/Choices.h"
+#include "settings/OptionsLayout.h"
 #include "settings/TextFile.h"
 
 std::string ModOptionsText(const CSettingsTable& table) {
     CTextFile file;
     file.Line(0, "<VKOptionsFile>");
-    file.Element(1, "FirstRun", table.m_strFirstRun);
-    // The check boxes' states, as the game options writer has just put them into the game's
-    // settings.
-    file.Element(1, "DoIntro", table.m_strShowIntro);
-    file.Element(1, "WindowMode", table.m_strWindowMode);
-    file.Element(1, "ShowFPSRate", table.m_strShowFrameRate);
+    // FirstRun as it stands, and the choices as the game options writer has just set them.
+    for (const COptionsLine& line : kModOptionsSettings) {
+        file.Element(line.depth, line.name, table.*WrittenFrom(line.member));
+    }
     file.Line(0, "</VKOptionsFile>");
     return file.Bytes();
 }

@@ -162,7 +162,9 @@ inline constexpr COptionsLine kGameOptionsLines[] = {
 };
 // clang-format on
 
-// The mod's "vk_options.xml": the four settings that the reader takes from it.
+// The mod's "vk_options.xml": the four settings that the reader takes from it, in the order the
+// launcher writes them; the choices among them are written from the members that
+// settings/Choices.h gives.
 inline constexpr COptionsLine kModOptionsSettings[] = {
     Element(1, "FirstRun", &T::m_strFirstRun),
     Element(1, "DoIntro", &T::m_strDoIntro),
