@@ -27,9 +27,9 @@ END_MESSAGE_MAP()
 
 void CLauncherDlg::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
-    DDX_Check(pDX, IDC_DISPLAY_INTRO, m_bDisplayIntro);
-    DDX_Check(pDX, IDC_SHOW_FRAME_RATE, m_bShowFrameRate);
-    DDX_Check(pDX, IDC_WINDOW_MODE, m_bWindowMode);
+    for (const CChoice& choice : kChoices) {
+        DDX_Check(pDX, choice.control, this->*choice.state);
+    }
     DDX_Text(pDX, IDC_JOIN_ADDRESS, m_strJoinAddress);
 }
 
