@@ -73,9 +73,12 @@ void CLauncherDlg::OnOK() {
 
     DWORD error = 0;
     if (m_bQuickJoin && !m_bQuickServer && m_strJoinAddress.IsEmpty()) {
+        // On purpose the files stay written and the launch ends as usual, pause included: they
+        // hold the player's choices whatever the mode, and the box says why no game starts.
         MessageBox("Enter an IP Address", "Velkan Launcher", MB_OK);
     } else {
-        // A plain start, or the server or the client of a multiplayer game.
+        // A plain start, or the server or the client of a multiplayer game. The address goes as
+        // the box holds it, blanks or an untouched placeholder included: the game judges it.
         const CString arguments = m_bQuickServer ? CString(" -server")
                                   : m_bQuickJoin ? CString(" -client ") + m_strJoinAddress
                                                  : CString();

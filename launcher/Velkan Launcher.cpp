@@ -16,6 +16,7 @@ BOOL CLauncherApp::InitInstance() {
     m_pMainWnd = &dlg;
     dlg.DoModal();
 
+    // After the dialog on purpose: the dialog's COM rests on its own CoInitialize at start-up.
     AfxOleInit();
     // The dialog goes with this scope; nothing may reach it through the application after.
     m_pMainWnd = nullptr;

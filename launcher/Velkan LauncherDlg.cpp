@@ -98,6 +98,8 @@ void CLauncherDlg::ReadGamePaths() {
         }
     }
 
+    // The backslash is added on purpose even to a path that ends with one: the system reads the
+    // doubled backslash as one.
     m_strGamePath = CString(buffer) + "\\";
     // A copied installation has no registered path: a launcher put into its folder finds the
     // game beside itself. A registered path, even one too long to use, is never second-guessed.
@@ -145,5 +147,7 @@ HCURSOR CLauncherDlg::OnQueryDragIcon() {
 
 void CLauncherDlg::OnSetFocusJoinAddress() {
     m_strJoinAddress.Empty();
+    // On purpose this also puts the check boxes back to their start-up states, which nothing
+    // saves before a launch: a launch writes what they show at that moment.
     UpdateData(FALSE);
 }
