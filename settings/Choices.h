@@ -22,19 +22,19 @@ namespace choices {
 
 using T = CSettingsTable;
 
-// Intro movie, window mode and frame-rate display, in the order of their controls. A launch puts
-// each state into one member and writes both files from it: the game's own setting where the
-// game has one, so that the two files cannot disagree. That is why DoIntro is read into
-// m_strDoIntro, which only sets the check box at start-up, and written from m_strShowIntro.
-// The game has no window mode, only FullScreen of the opposite sense, so the mod's WindowMode
-// is read and written through one member.
+// Intro movie, frame-rate display and window mode, in the order in which the data exchange has
+// always bound their check boxes. A launch puts each state into one member and writes both
+// files from it: the game's own setting where the game has one, so that the two files cannot
+// disagree. That is why DoIntro is read into m_strDoIntro, which only sets the check box at
+// start-up, and written from m_strShowIntro. The game has no window mode, only FullScreen of
+// the opposite sense, so the mod's WindowMode is read and written through one member.
 inline constexpr CChoice kChoices[] = {
     {IDC_DISPLAY_INTRO, &CLauncherDlg::m_bDisplayIntro, &T::m_strDoIntro, &T::m_strShowIntro,
      nullptr},
-    {IDC_WINDOW_MODE, &CLauncherDlg::m_bWindowMode, &T::m_strWindowMode, &T::m_strWindowMode,
-     &T::m_strFullScreen},
     {IDC_SHOW_FRAME_RATE, &CLauncherDlg::m_bShowFrameRate, &T::m_strShowFPSRate,
      &T::m_strShowFrameRate, nullptr},
+    {IDC_WINDOW_MODE, &CLauncherDlg::m_bWindowMode, &T::m_strWindowMode, &T::m_strWindowMode,
+     &T::m_strFullScreen},
 };
 
 } // namespace choices
