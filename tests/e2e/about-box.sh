@@ -20,14 +20,7 @@ launcher_window=$(head -n 1 "$E2E_WORK/launcher.txt")
 
 # expect_about_closed WHAT: the box is gone and the launcher takes input again.
 expect_about_closed() {
-    local tries
-    for ((tries = 0; tries < 20; tries++)); do
-        inspect "$E2E_WORK/about-now.txt" dialog "About Velkan Launcher" || break
-        sleep 0.25
-    done
-    if inspect "$E2E_WORK/about-now.txt" dialog "About Velkan Launcher"; then
-        fail "$1: the about box is still open"
-    fi
+    retry_until 5 0.25 window_gone "About Velkan Launcher" || fail "$1: the about box is still open"
     expect_launcher_enabled "$1" 1
 }
 

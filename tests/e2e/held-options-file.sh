@@ -38,11 +38,7 @@ while IFS='|' read -r name held seen outcome; do
             </dev/null >>"$E2E_WORK/logs/hold-file.log" 2>&1 &
         holder_pid=$!
         e2e_started_pids+=("$holder_pid")
-        for ((tries = 0; tries < 300; tries++)); do
-            grep -q held "$record" 2>/dev/null && break
-            sleep 0.1
-        done
-        if ! grep -q '^held' "$record" 2>/dev/null; then
+        if ! retry_until 30 0.1 grep -q '^held' "$record" 2>/dev/null; then
             fail "$name: the file was not held: $(cat "$record" 2>/dev/null)"
             continue
         fi

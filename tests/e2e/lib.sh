@@ -7,6 +7,8 @@ E2E_SOURCE_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
 # The source paths of the first line let shellcheck follow the parts both from the tests here
 # and from the scripts of scripts/.
+# shellcheck source=lib/retry.sh
+source "$E2E_SOURCE_DIR/tests/e2e/lib/retry.sh"
 # shellcheck source=lib/wine.sh
 source "$E2E_SOURCE_DIR/tests/e2e/lib/wine.sh"
 # shellcheck source=lib/session.sh

@@ -5,7 +5,7 @@
 # window manager, so the X focus is set directly on the X window that Wine shows it in.
 focus_window() {
     local report="$E2E_WORK/logs/focus-report.txt"
-    local x11 tries
+    local x11
     inspect "$report" dialog "$1" || true
     x11=$(grep -E '^window .* visible=1 ' "$report" | head -n 1 | grep -Eo 'x11=0x[0-9A-F]+' |
         cut -d= -f2 || true)
@@ -16,15 +16,16 @@ focus_window() {
         echo "no visible window titled '$1' to focus"
         return 1
     fi
-    for ((tries = 0; tries < 20; tries++)); do
-        xdotool windowfocus "$x11" >/dev/null 2>&1 || true
-        if [ "$(xdotool getwindowfocus 2>/dev/null)" = "$((x11))" ]; then
-            return 0
-        fi
-        sleep 0.25
-    done
-    echo "window '$1' ($x11) did not take the focus"
-    return 1
+    if ! retry_until 5 0.25 take_focus "$x11"; then
+        echo "window '$1' ($x11) did not take the focus"
+        return 1
+    fi
+}
+
+# take_focus X11_WINDOW: one try at giving the X window the focus; whether it has it now.
+take_focus() {
+    xdotool windowfocus "$1" >/dev/null 2>&1 || true
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$(($1))" ]
 }
 
 # press_key KEY: a real key press through the X server (XTEST), to the focused window.

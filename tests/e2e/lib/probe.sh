@@ -13,19 +13,25 @@ inspect() {
 wait_for_report() {
     local file=$1 pattern=$2 seconds=$3
     shift 3
-    local deadline=$((SECONDS + seconds))
-    while true; do
-        inspect "$file" "$@" || true
-        if grep -Eq -- "$pattern" "$file"; then
-            return 0
-        fi
-        if ((SECONDS >= deadline)); then
-            echo "timed out after ${seconds}s waiting for /$pattern/ in: velkan-probe $*"
-            cat "$file"
-            return 1
-        fi
-        sleep 0.5
-    done
+    if ! retry_until "$seconds" 0.5 report_matches "$file" "$pattern" "$@"; then
+        echo "timed out after ${seconds}s waiting for /$pattern/ in: velkan-probe $*"
+        cat "$file"
+        return 1
+    fi
+}
+
+# report_matches FILE PATTERN ARGS...: one inspection into FILE, and whether a line matches.
+report_matches() {
+    local file=$1 pattern=$2
+    shift 2
+    inspect "$file" "$@" || true
+    grep -Eq -- "$pattern" "$file" 2>/dev/null
+}
+
+# window_gone TITLE: whether no window so titled is open; its last report stays in
+# logs/window-gone.txt.
+window_gone() {
+    ! inspect "$E2E_WORK/logs/window-gone.txt" dialog "$1"
 }
 
 # open_launcher REPORT: starts the launcher and waits until its window shows Start; the

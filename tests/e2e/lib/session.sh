@@ -74,7 +74,7 @@ start_display() {
         Xvfb ":$number" -screen 0 1024x768x24 -nolisten tcp \
             >"$E2E_WORK/logs/xvfb-$attempt.log" 2>&1 &
         e2e_xvfb_pid=$!
-        if wait_for_display "$number"; then
+        if retry_until 10 0.1 display_answers "$number"; then
             export DISPLAY=":$number"
             return 0
         fi
@@ -85,18 +85,11 @@ start_display() {
     return 1
 }
 
-wait_for_display() {
-    local tries
-    for ((tries = 0; tries < 100; tries++)); do
-        if ! kill -0 "$e2e_xvfb_pid" 2>/dev/null; then
-            return 1
-        fi
-        if xdpyinfo -display ":$1" >/dev/null 2>&1; then
-            return 0
-        fi
-        sleep 0.1
-    done
-    return 1
+# display_answers NUMBER: whether the run's X server answers on that display; of no use to wait
+# for once it has ended.
+display_answers() {
+    kill -0 "$e2e_xvfb_pid" 2>/dev/null || return "$E2E_NO_USE"
+    xdpyinfo -display ":$1" >/dev/null 2>&1
 }
 
 # wine_logged NAME COMMAND...: runs a Wine command with its output in logs/NAME.log.
@@ -128,27 +121,18 @@ stop_process() {
 
 # wait_for_exit PID SECONDS: whether the process ended in time.
 wait_for_exit() {
-    local pid=$1 deadline=$((SECONDS + $2))
-    while kill -0 "$pid" 2>/dev/null; do
-        if ((SECONDS >= deadline)); then
-            return 1
-        fi
-        sleep 0.2
-    done
-    wait "$pid" 2>/dev/null || true
-    return 0
+    retry_until "$2" 0.2 process_ended "$1" || return 1
+    wait "$1" 2>/dev/null || true
+}
+
+process_ended() {
+    ! kill -0 "$1" 2>/dev/null
 }
 
 # wait_for_file FILE SECONDS: whether FILE exists and holds something within SECONDS (a record
 # may have been laid out empty beforehand, where its folder takes no new files).
 wait_for_file() {
-    local deadline=$((SECONDS + $2))
-    until [ -s "$1" ]; do
-        if ((SECONDS >= deadline)); then
-            return 1
-        fi
-        sleep 0.2
-    done
+    retry_until "$2" 0.2 test -s "$1"
 }
 
 # milliseconds_since START: the time since START, a value of $EPOCHREALTIME, in milliseconds.
