@@ -61,7 +61,7 @@ Row Measure(const std::string& sample, const std::filesystem::path& path) {
 
     CLauncherDlg dlg;
     if (dlg.m_pXMLDoc.CreateInstance() != 0 || !dlg.LoadOptionsDocument(launcherPath) ||
-        !headless::MessageBoxes().empty()) {
+        !headless::TheMachine().messageBoxes.empty()) {
         throw std::runtime_error("the launcher does not read the sample");
     }
 
