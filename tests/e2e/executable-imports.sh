@@ -8,11 +8,8 @@ set -uo pipefail
 exe=$1
 objdump=$2
 image=$3
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
+# shellcheck source=SCRIPTDIR/lib/verdict.sh
+source "$(dirname "$0")/lib/verdict.sh"
 
 headers=$(mktemp)
 trap 'rm -f "$headers"' EXIT
@@ -70,5 +67,5 @@ if LC_ALL=C grep -aqP "$level|$wide" "$exe"; then
     fail "a manifest names an execution level (requestedExecutionLevel)"
 fi
 
-[ "$failures" -eq 0 ] || exit 1
+[ "$e2e_failures" -eq 0 ] || exit 1
 echo passed

@@ -8,20 +8,25 @@
 # the processes that Wine starts on its own. A prefix is made for one of the two and cannot be
 # reused for the other. wineserver picks the server of the prefix by itself.
 
-export WINEARCH=${WINEARCH:-win32}
 export WINEDEBUG=-all
 # No Mono or Gecko installer dialogs and no desktop menu entries for a throwaway prefix.
 export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=d"
 
 E2E_WINE64_LOADER=/usr/lib/wine/wine64
 E2E_WINE32_LOADER=/usr/lib/wine/wine
-# E2E_WINE: the command that runs a Windows program, or a Wine tool such as wineboot, reg or
-# winepath, with the Wine of the program under test (an array, so that a script can exec it).
-E2E_WINE=(wine)
-if [ "$WINEARCH" = win64 ]; then
-    export WINELOADER=$E2E_WINE64_LOADER
-    E2E_WINE=("$E2E_WINE64_LOADER")
-fi
+
+# use_wine ARCH: from now on Windows programs, and Wine tools such as wineboot, reg or winepath,
+# run with the Wine of ARCH's program: E2E_WINE is that command (an array, so that a script can
+# exec it).
+use_wine() {
+    export WINEARCH=$1
+    E2E_WINE=(wine)
+    if [ "$WINEARCH" = win64 ]; then
+        export WINELOADER=$E2E_WINE64_LOADER
+        E2E_WINE=("$E2E_WINE64_LOADER")
+    fi
+}
+use_wine "${WINEARCH:-win32}"
 
 # e2e_wine ARGS...: runs ARGS with E2E_WINE.
 e2e_wine() {
@@ -48,18 +53,47 @@ wine_unavailable_reason() {
     fi
 }
 
+# program_unavailable_reason ARCH: empty when the program of ARCH (win32: the 32-bit program,
+# win64: its twin) is to run here; otherwise one plain sentence that says why not: its Wine
+# cannot run, or VELKAN_E2E_TWIN_ONLY=1 leaves everything to the twin.
+program_unavailable_reason() {
+    if [ "$1" = win32 ] && [ "${VELKAN_E2E_TWIN_ONLY:-0}" = 1 ]; then
+        echo "VELKAN_E2E_TWIN_ONLY=1 asks for the 64-bit twin alone"
+    else
+        WINEARCH=$1 wine_unavailable_reason
+    fi
+}
+
+# choose_programs: the one decision of which programs run under Wine here, for the tests, the
+# demo and the benchmarks: the 32-bit program that players get where it can run, and its 64-bit
+# twin where that can. Sets E2E_PRESETS to their builds, windows before windows64 (empty when
+# neither can run), E2E_REASON32 and E2E_REASON64 to why one cannot, and E2E_CHOICE to what the
+# end-to-end tests drive, as one line.
+choose_programs() {
+    E2E_REASON32=$(program_unavailable_reason win32)
+    E2E_REASON64=$(program_unavailable_reason win64)
+    E2E_PRESETS=()
+    [ -n "$E2E_REASON32" ] || E2E_PRESETS+=(windows)
+    [ -n "$E2E_REASON64" ] || E2E_PRESETS+=(windows64)
+    if [ -z "$E2E_REASON32" ] && [ -z "$E2E_REASON64" ]; then
+        E2E_CHOICE="end-to-end tests on the 32-bit program, then on its 64-bit twin"
+    elif [ -z "$E2E_REASON32" ]; then
+        E2E_CHOICE="end-to-end tests on the 32-bit program only: $E2E_REASON64"
+    elif [ -z "$E2E_REASON64" ]; then
+        E2E_CHOICE="end-to-end tests on the 64-bit twin only: $E2E_REASON32"
+    else
+        E2E_CHOICE="the end-to-end tests cannot run on this machine: $E2E_REASON64"
+    fi
+}
+
 # The exit status by which a test tells CTest that it was skipped (SKIP_RETURN_CODE).
 E2E_SKIPPED=77
 
-# e2e_skip_without_wine: ends the test as skipped, with the reason, when the Wine of the program
-# under test cannot run here, or when VELKAN_E2E_TWIN_ONLY=1 asks for the twin alone.
+# e2e_skip_without_wine: ends the test as skipped, with the reason, when the program under test
+# is not to run here (see program_unavailable_reason).
 e2e_skip_without_wine() {
     local reason
-    if [ "$WINEARCH" != win64 ] && [ "${VELKAN_E2E_TWIN_ONLY:-0}" = 1 ]; then
-        reason="VELKAN_E2E_TWIN_ONLY=1 leaves the end-to-end tests to the 64-bit twin"
-    else
-        reason=$(wine_unavailable_reason)
-    fi
+    reason=$(program_unavailable_reason "$WINEARCH")
     if [ -n "$reason" ]; then
         echo "skipped: $reason"
         exit "$E2E_SKIPPED"
