@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "DialogTemplate.h"
 #include "Text.h"
 
 namespace {
@@ -15,93 +16,28 @@ struct HandleCloser {
 };
 using UniqueHandle = std::unique_ptr<void, HandleCloser>;
 
-struct ModuleFreer {
-    void operator()(HMODULE module) const { FreeLibrary(module); }
-};
-using UniqueModule = std::unique_ptr<std::remove_pointer_t<HMODULE>, ModuleFreer>;
-
 struct WindowDestroyer {
     void operator()(HWND window) const { DestroyWindow(window); }
 };
 using UniqueWindow = std::unique_ptr<std::remove_pointer_t<HWND>, WindowDestroyer>;
 
-constexpr WORD kExtendedSignature = 0xFFFF;
-
-// Where the fields that matter here stand in the two template layouts.
-struct TemplateLayout {
-    size_t style;
-    size_t itemCount;
-    size_t menu;
-};
-constexpr TemplateLayout kExtendedLayout = {12, 16, 26};
-constexpr TemplateLayout kPlainLayout = {0, 8, 18};
-
-TemplateLayout LayoutOf(const std::vector<BYTE>& dialogTemplate) {
-    WORD signature = 0;
-    std::memcpy(&signature, dialogTemplate.data() + 2, sizeof signature);
-    return signature == kExtendedSignature ? kExtendedLayout : kPlainLayout;
-}
-
-// Steps over a menu or class field: empty, an ordinal, or a terminated UTF-16 name.
-size_t SkipNameOrOrdinal(const std::vector<BYTE>& data, size_t offset) {
-    if (offset + 2 > data.size()) {
-        return data.size();
-    }
-    WORD first = 0;
-    std::memcpy(&first, data.data() + offset, sizeof first);
-    if (first == 0) {
-        return offset + 2;
-    }
-    if (first == 0xFFFF) {
-        return offset + 4;
-    }
-    for (; offset + 2 <= data.size(); offset += 2) {
-        WORD unit = 0;
-        std::memcpy(&unit, data.data() + offset, sizeof unit);
-        if (unit == 0) {
-            return offset + 2;
-        }
-    }
-    return data.size();
-}
-
-std::wstring CaptionOf(const std::vector<BYTE>& dialogTemplate) {
-    if (dialogTemplate.size() < kExtendedLayout.menu) {
-        return {};
-    }
-    size_t offset = LayoutOf(dialogTemplate).menu;
-    offset = SkipNameOrOrdinal(dialogTemplate, offset);
-    offset = SkipNameOrOrdinal(dialogTemplate, offset);
-    std::wstring caption;
-    for (; offset + 2 <= dialogTemplate.size(); offset += 2) {
-        wchar_t unit = 0;
-        std::memcpy(&unit, dialogTemplate.data() + offset, sizeof unit);
-        if (unit == 0) {
-            break;
-        }
-        caption += unit;
-    }
-    return caption;
-}
+// Where the style word and the number of controls stand in an extended template's header.
+constexpr size_t kStyleOffset = 12;
+constexpr size_t kItemCountOffset = 16;
 
 struct TemplateSearch {
     std::wstring caption;
     std::vector<BYTE> found;
 };
 
-BOOL CALLBACK MatchTemplate(HMODULE module, LPCWSTR type, LPWSTR name, LONG_PTR searchAddress) {
+BOOL CALLBACK MatchTemplate(HMODULE module, LPCWSTR, LPWSTR name, LONG_PTR searchAddress) {
     auto* search = reinterpret_cast<TemplateSearch*>(searchAddress);
-    HRSRC resource = FindResourceW(module, name, type);
-    HGLOBAL loaded = resource ? LoadResource(module, resource) : nullptr;
-    const auto* bytes = static_cast<const BYTE*>(loaded ? LockResource(loaded) : nullptr);
-    if (!bytes) {
+    std::vector<BYTE> bytes = DialogTemplateBytes(module, name);
+    DialogTemplate read;
+    if (!ReadDialogTemplate(bytes, read) || read.window.text != search->caption) {
         return TRUE;
     }
-    std::vector<BYTE> dialogTemplate(bytes, bytes + SizeofResource(module, resource));
-    if (CaptionOf(dialogTemplate) != search->caption) {
-        return TRUE;
-    }
-    search->found = std::move(dialogTemplate);
+    search->found = std::move(bytes);
     return FALSE;
 }
 
@@ -125,8 +61,7 @@ std::wstring ImagePathOf(HWND window) {
 // header of the same template has the same font, and so the same dialog units.
 bool MapWithOwnTemplate(HWND dialog, RECT& rect) {
     const std::wstring image = ImagePathOf(dialog);
-    UniqueModule module(
-        image.empty() ? nullptr : LoadLibraryExW(image.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE));
+    const UniqueModule module = image.empty() ? nullptr : LoadResources(image);
     if (!module) {
         return false;
     }
@@ -137,12 +72,11 @@ bool MapWithOwnTemplate(HWND dialog, RECT& rect) {
     }
     // A hidden copy without controls: only the header decides the dialog units.
     std::vector<BYTE>& header = search.found;
-    const TemplateLayout layout = LayoutOf(header);
     DWORD style = 0;
-    std::memcpy(&style, header.data() + layout.style, sizeof style);
+    std::memcpy(&style, header.data() + kStyleOffset, sizeof style);
     style &= ~static_cast<DWORD>(WS_VISIBLE);
-    std::memcpy(header.data() + layout.style, &style, sizeof style);
-    std::memset(header.data() + layout.itemCount, 0, sizeof(WORD));
+    std::memcpy(header.data() + kStyleOffset, &style, sizeof style);
+    std::memset(header.data() + kItemCountOffset, 0, sizeof(WORD));
     // Templates must be DWORD-aligned.
     std::vector<DWORD> aligned((header.size() + sizeof(DWORD) - 1) / sizeof(DWORD));
     std::memcpy(aligned.data(), header.data(), header.size());

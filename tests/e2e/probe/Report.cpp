@@ -49,6 +49,12 @@ std::string CheckState(HWND control) {
     return std::to_string(SendMessageW(control, BM_GETCHECK, 0, 0));
 }
 
+// A template's place and size of a window, in dialog units.
+std::string TemplatePlace(const TemplateWindow& window) {
+    return " x=" + std::to_string(window.x) + " y=" + std::to_string(window.y) +
+           " cx=" + std::to_string(window.cx) + " cy=" + std::to_string(window.cy);
+}
+
 // Wine keeps the X window of every top-level window in this property.
 std::string X11Window(HWND window) {
     const HANDLE x11 = GetPropW(window, L"__wine_x11_whole_window");
@@ -135,4 +141,16 @@ std::string DescribeMessageBox(HWND box) {
     }
     return "msgbox caption=" + Quoted(WindowText(box)) + " text=" + Quoted(message) +
            " buttons=" + Quoted(buttons) + " icon=" + icon;
+}
+
+std::string DescribeTemplate(UINT id, const TemplateWindow& dialog) {
+    return "template id=" + std::to_string(id) + " class=" + Quoted(dialog.className) +
+           " title=" + Quoted(dialog.text) + " style=" + Hex32(dialog.style) +
+           " exstyle=" + Hex32(dialog.exStyle) + TemplatePlace(dialog);
+}
+
+std::string DescribeTemplateItem(const TemplateWindow& control) {
+    return "item id=" + std::to_string(control.id) + " class=" + Utf8(control.className) +
+           " text=" + Quoted(control.text) + " style=" + Hex32(control.style) +
+           " exstyle=" + Hex32(control.exStyle) + TemplatePlace(control);
 }

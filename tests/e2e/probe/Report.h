@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "DialogTemplate.h"
+
 // One line for a top-level window:
 // window hwnd=0x.. pid=N class="#32770" visible=1 enabled=1 foreground=1 title=".."
 //        style=0x.. exstyle=0x.. rect=l,t,r,b client=WxH origin=x,y x11=0x..
@@ -29,3 +31,11 @@ bool IsMessageBox(HWND window);
 // text is the message (the non-empty static text), buttons the push button texts in tab order,
 // icon the system icon beside the message (see IdentifyIcon), or none.
 std::string DescribeMessageBox(HWND box);
+
+// The lines of a dialog template, to be set beside the lines of the dialog made from it:
+// template id=102 class="#32770" title=".." style=0x.. exstyle=0x.. x=0 y=0 cx=268 cy=186
+// item id=1011 class=Button text=".." style=0x.. exstyle=0x.. x=109 y=136 cx=50 cy=14
+// Places and sizes are in dialog units. A text that the template gives as a resource number (a
+// picture's image) is empty, as a picture's text is in the control's line.
+std::string DescribeTemplate(UINT id, const TemplateWindow& dialog);
+std::string DescribeTemplateItem(const TemplateWindow& control);

@@ -6,9 +6,11 @@
 //                                               in its client pixels, one line each
 //   velkan-probe syscommand TITLE ID          posts the system command ID (decimal) to each
 //                                               visible window so titled, as its menu would
+//   velkan-probe template EXE ID              the dialog template ID (decimal) of the
+//                                               executable EXE, its window and its controls
 // The dialog manager sizes a control by mapping its width and height, not its right and bottom
 // edges; to get a control's pixel size, pass the width and height as R and B.
-// Exits with 0 when a window was found, 1 when none was, 2 on a wrong command line.
+// Exits with 0 when a window or template was found, 1 when none was, 2 on a wrong command line.
 #include <windows.h>
 
 #include <fcntl.h>
@@ -18,6 +20,7 @@
 #include <cwchar>
 #include <string>
 
+#include "DialogTemplate.h"
 #include "DialogUnits.h"
 #include "Report.h"
 #include "Text.h"
@@ -96,6 +99,21 @@ int PostSystemCommand(const std::wstring& title, const wchar_t* command) {
     return result;
 }
 
+int ReportTemplate(const wchar_t* executable, const wchar_t* id) {
+    const UINT number = std::wcstoul(id, nullptr, 10);
+    const UniqueModule module = LoadResources(executable);
+    DialogTemplate found;
+    if (!module ||
+        !ReadDialogTemplate(DialogTemplateBytes(module.get(), MAKEINTRESOURCEW(number)), found)) {
+        return kNotFound;
+    }
+    PrintLine(DescribeTemplate(number, found.window));
+    for (const TemplateWindow& control : found.controls) {
+        PrintLine(DescribeTemplateItem(control));
+    }
+    return kFound;
+}
+
 } // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -113,9 +131,12 @@ int wmain(int argc, wchar_t** argv) {
         result = ReportMappedRects(argv[2], argv + 3, argc - 3);
     } else if (command == L"syscommand" && argc == 4) {
         result = PostSystemCommand(argv[2], argv[3]);
+    } else if (command == L"template" && argc == 4) {
+        result = ReportTemplate(argv[2], argv[3]);
     } else {
         std::fputs("usage: velkan-probe windows | dialog TITLE | msgbox TITLE | "
-                   "maprect TITLE LEFT TOP RIGHT BOTTOM... | syscommand TITLE ID\n",
+                   "maprect TITLE LEFT TOP RIGHT BOTTOM... | syscommand TITLE ID | "
+                   "template EXE ID\n",
                    stderr);
     }
     std::fflush(stdout);
