@@ -8,6 +8,15 @@
 
 namespace {
 
+// The dialog window as its template describes it: caption, styles and size in dialog units (its
+// place is 0, 0: a dialog opens centred).
+struct ExpectedWindow {
+    const char* caption;
+    DWORD style;
+    DWORD exStyle;
+    int cx, cy;
+};
+
 struct ExpectedControl {
     int id;
     const char* className;
@@ -17,14 +26,23 @@ struct ExpectedControl {
     int x, y, cx, cy;
 };
 
-// Opens the dialog of a template and compares what the user finds in it.
-void ExpectDialog(UINT templateId, const std::string& caption,
+// Compares the header of a template, then opens its dialog and compares what the user finds in
+// it.
+void ExpectDialog(UINT templateId, const ExpectedWindow& expectedWindow,
                   const std::vector<ExpectedControl>& expected) {
+    const headless::detail::DialogTemplate& header =
+        headless::detail::ProgramResources().dialogs.at(templateId);
+    EXPECT_EQ(header.style, expectedWindow.style);
+    EXPECT_EQ(header.exStyle, expectedWindow.exStyle);
+    EXPECT_EQ(header.rect.left, 0);
+    EXPECT_EQ(header.rect.top, 0);
+    EXPECT_EQ(header.rect.Width(), expectedWindow.cx);
+    EXPECT_EQ(header.rect.Height(), expectedWindow.cy);
     headless::Reset();
     CDialog dialog(templateId);
     user::RunModal(dialog, [&](CDialog& d) {
         const HWND__& window = headless::Window(d);
-        EXPECT_EQ(window.text, caption);
+        EXPECT_EQ(window.text, expectedWindow.caption);
         ASSERT_EQ(window.children.size(), expected.size());
         for (std::size_t i = 0; i < expected.size(); ++i) {
             SCOPED_TRACE("control " + std::to_string(i + 1));
@@ -45,8 +63,10 @@ void ExpectDialog(UINT templateId, const std::string& caption,
 }
 
 TEST(ProgramResources, TheLauncherTemplateHasItsTenControlsInOrder) {
-    // Every control is a visible child window (0x50000000) besides the styles it names.
-    ExpectDialog(IDD_LAUNCHER_DIALOG, "Velkan Launcher",
+    // A visible pop-up window with caption, system menu and the template's font (0x90C80040),
+    // with a taskbar button of its own (0x00040000). Every control is a visible child window
+    // (0x50000000) besides the styles it names.
+    ExpectDialog(IDD_LAUNCHER_DIALOG, {"Velkan Launcher", 0x90C80040, 0x00040000, 268, 186},
                  {
                      {1011, "Button", "Start", 0x50018F01, 0x20, 109, 136, 50, 14},
                      {-1, "Static", "", 0x5000020E, 0, 0, 0, 268, 185},
@@ -62,7 +82,9 @@ TEST(ProgramResources, TheLauncherTemplateHasItsTenControlsInOrder) {
 }
 
 TEST(ProgramResources, TheAboutTemplateTakesItsTextFromTheVersionHeader) {
-    ExpectDialog(IDD_ABOUTBOX, "About Velkan Launcher",
+    // A pop-up window with caption, system menu, modal frame and the template's font, hidden
+    // until shown.
+    ExpectDialog(IDD_ABOUTBOX, {"About Velkan Launcher", 0x80C800C0, 0, 256, 54},
                  {
                      {-1, "Static", "", 0x50000003, 0, 11, 17, 21, 20},
                      {-1, "Static", "Velkan Launcher Version 1.0", 0x50020080, 0, 40, 10, 119, 8},
