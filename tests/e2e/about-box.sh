@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The about box, opened from the launcher's system menu with real keys (Alt+Space, then the last
-# item of the menu, which start-up appended): its caption, styles and three controls, centred over
-# the launcher, which is disabled meanwhile; Enter closes it and the launcher takes input again.
+# item of the menu, which start-up appended): as its template in the launcher's executable lays it
+# out (caption, styles, size and controls), centred over the launcher, which is disabled
+# meanwhile; Enter closes it and the launcher takes input again.
 # Every system command from 0x10 to 0x1F opens it, 0x1F among them; Esc closes it too. Nothing
 # is written meanwhile. A picture of the box is kept as about.png.
 # Usage: about-box.sh LAUNCHER_EXE INSPECT_EXE WORK_DIR
@@ -27,21 +28,11 @@ expect_about_closed() {
 echo "opened with Alt+Space and the menu's last item"
 focus_window "Velkan Launcher" && user_input key:alt+space key:Up key:Return
 report="$E2E_WORK/about.txt"
-if wait_for_report "$report" '^control id=1 ' 30 dialog "About Velkan Launcher"; then
-    about=$(window_block "$report" 1)
+if wait_for_report "$report" "^control id=$IDOK " 30 dialog "About Velkan Launcher"; then
+    about=$(window_block "$report" "$IDOK")
     window=$(head -n 1 <<<"$about")
     window_screenshot about "$window"
-    expect_equal "about box class" "#32770" "$(field "$window" class)"
-    expect_equal "about box visible" 1 "$(field "$window" visible)"
-    # As for the launcher window; a modal frame brings its own extended style.
-    expect_style "about box style" WS_POPUP+WS_VISIBLE+WS_CAPTION+WS_SYSMENU+DS_MODALFRAME+DS_SETFONT \
-        "$(field "$window" style)" WS_CLIPSIBLINGS+DS_3DLOOK
-    expect_style "about box extended style" 0 "$(field "$window" exstyle)" \
-        WS_EX_DLGMODALFRAME+WS_EX_WINDOWEDGE+WS_EX_CONTROLPARENT
-    IFS=, read -r _ _ width height \
-        <<<"$(map_dialog_units "$E2E_WORK/about-client.txt" "About Velkan Launcher" 0 0 256 54)"
-    expect_equal "about box client area (256 by 54 dialog units)" "${width}x$height" \
-        "$(field "$window" client)"
+    expect_dialog_as_template "about box" "$about" "$IDD_ABOUTBOX"
     # Centred over the launcher window, to the pixel.
     IFS=, read -r left top right bottom <<<"$(field "$window" rect)"
     IFS=, read -r owner_left owner_top owner_right owner_bottom <<<"$(field "$launcher_window" rect)"
@@ -54,14 +45,7 @@ if wait_for_report "$report" '^control id=1 ' 30 dialog "About Velkan Launcher";
                 "over $(field "$launcher_window" rect)"
         fi
     done
-    expect_equal "focus in the about box" 1 "$(field "$(grep '^focus ' <<<"$about")" id)"
-    # id|class|text|style|extended style|x y width height in dialog units|pixel size if not mapped
-    # The icon picture takes the size of its icon (32 by 32 pixels), whatever the template says.
-    expect_controls "about box" "$about" "About Velkan Launcher" <<'TABLE'
--1|STATIC||WS_CHILD+WS_VISIBLE+SS_ICON|0|11 17 21 20|32x32
--1|STATIC|Velkan Launcher Version 1.0|WS_CHILD+WS_VISIBLE+SS_LEFT+SS_NOPREFIX+WS_GROUP|0|40 10 119 8|
-1|BUTTON|OK|WS_CHILD+WS_VISIBLE+WS_TABSTOP+WS_GROUP+BS_DEFPUSHBUTTON|0|199 7 50 14|
-TABLE
+    expect_equal "focus in the about box" "$IDOK" "$(field "$(grep '^focus ' <<<"$about")" id)"
     expect_launcher_enabled "while the about box is open" 0
     focus_window "About Velkan Launcher" && press_key Return
     expect_about_closed "after Enter"
@@ -70,9 +54,9 @@ else
 fi
 
 echo "opened with the system command 0x1F"
-inspect "$E2E_WORK/syscommand.txt" syscommand "Velkan Launcher" 31 ||
+inspect "$E2E_WORK/syscommand.txt" syscommand "Velkan Launcher" $((IDM_ABOUTBOX | 0xF)) ||
     fail "the system command could not be posted"
-if wait_for_report "$report" '^control id=1 ' 30 dialog "About Velkan Launcher"; then
+if wait_for_report "$report" "^control id=$IDOK " 30 dialog "About Velkan Launcher"; then
     expect_launcher_enabled "while the about box is open" 0
     focus_window "About Velkan Launcher" && press_key Escape
     expect_about_closed "after Esc"

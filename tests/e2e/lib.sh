@@ -9,6 +9,8 @@ E2E_SOURCE_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 # and from the scripts of scripts/.
 # shellcheck source=lib/retry.sh
 source "$E2E_SOURCE_DIR/tests/e2e/lib/retry.sh"
+# shellcheck source=lib/ids.sh
+source "$E2E_SOURCE_DIR/tests/e2e/lib/ids.sh"
 # shellcheck source=lib/wine.sh
 source "$E2E_SOURCE_DIR/tests/e2e/lib/wine.sh"
 # shellcheck source=lib/session.sh
@@ -17,6 +19,8 @@ source "$E2E_SOURCE_DIR/tests/e2e/lib/session.sh"
 source "$E2E_SOURCE_DIR/tests/e2e/lib/game.sh"
 # shellcheck source=lib/probe.sh
 source "$E2E_SOURCE_DIR/tests/e2e/lib/probe.sh"
+# shellcheck source=lib/layout.sh
+source "$E2E_SOURCE_DIR/tests/e2e/lib/layout.sh"
 # shellcheck source=lib/input.sh
 source "$E2E_SOURCE_DIR/tests/e2e/lib/input.sh"
 # shellcheck source=lib/verdict.sh

@@ -83,55 +83,6 @@ window_screenshot() {
         echo "screenshot $1 could not be taken (see logs/screenshot-$1.log)"
 }
 
-# Style bits of windows and controls, named as in the Windows headers.
-declare -A E2E_STYLE_BITS=(
-    [WS_POPUP]=0x80000000 [WS_CHILD]=0x40000000 [WS_VISIBLE]=0x10000000
-    [WS_CLIPSIBLINGS]=0x04000000 [WS_CAPTION]=0x00C00000 [WS_BORDER]=0x00800000
-    [WS_SYSMENU]=0x00080000 [WS_GROUP]=0x00020000 [WS_TABSTOP]=0x00010000
-    [DS_3DLOOK]=0x0004 [DS_SETFONT]=0x0040 [DS_MODALFRAME]=0x0080
-    [BS_PUSHBUTTON]=0x0000 [BS_DEFPUSHBUTTON]=0x0001 [BS_AUTOCHECKBOX]=0x0003
-    [BS_GROUPBOX]=0x0007 [BS_CENTER]=0x0300 [BS_VCENTER]=0x0C00 [BS_PUSHLIKE]=0x1000
-    [BS_FLAT]=0x8000 [SS_LEFT]=0x0000 [SS_ICON]=0x0003 [SS_BITMAP]=0x000E [SS_NOPREFIX]=0x0080
-    [SS_CENTERIMAGE]=0x0200 [ES_LEFT]=0x0000
-    [WS_EX_DLGMODALFRAME]=0x0001 [WS_EX_NOPARENTNOTIFY]=0x0004 [WS_EX_TRANSPARENT]=0x0020
-    [WS_EX_WINDOWEDGE]=0x0100 [WS_EX_CLIENTEDGE]=0x0200 [WS_EX_CONTROLPARENT]=0x00010000
-    [WS_EX_APPWINDOW]=0x00040000
-)
-
-# style_bits NAMES: the value of style names joined by "+" ("" or "0" for none), as 0x%08X.
-style_bits() {
-    local value=0 name names
-    IFS='+' read -ra names <<<"$1"
-    for name in "${names[@]}"; do
-        if [ -n "$name" ] && [ "$name" != 0 ]; then
-            value=$((value | E2E_STYLE_BITS[$name]))
-        fi
-    done
-    printf '0x%08X' "$value"
-}
-
-# expect_style WHAT EXPECTED_NAMES ACTUAL [IGNORED_NAMES]: the style word ACTUAL holds exactly the
-# bits named, apart from the bits named as ignored (those that the system adds of its own).
-expect_style() {
-    local expected ignored actual
-    expected=$(style_bits "$2")
-    ignored=$(style_bits "${4:-}")
-    actual=$(printf '0x%08X' $(($3 & ~ignored)))
-    if [ "$actual" != "$expected" ]; then
-        fail "$1: expected $expected ($2), got $actual (of $3, ignoring ${4:-nothing});" \
-            "bits that differ: $(printf '0x%08X' $((actual ^ expected)))"
-    fi
-}
-
-# expect_controls WHAT BLOCK TITLE: the controls of a dialog report BLOCK against the table on
-# standard input, one row per control in template order:
-#   id|class|text|style names|extended style names|x y width height in dialog units|pixel size
-# with style names joined by "+" and 0 for none.
-# The position and size, mapped to pixels with the dialog units of the window TITLE, must match
-# the control's rectangle; a pixel size WxH, where given, replaces the mapped size. Every control
-# must be visible. The dialog manager adds WS_EX_NOPARENTNOTIFY to every control, which is
-# ignored, and an edit control shows the border of its template as the sunken
-# WS_EX_CLIENTEDGE, which is taken for WS_BORDER.
 # map_dialog_units REPORT TITLE LEFT TOP RIGHT BOTTOM...: prints the pixel rectangle
 # "left,top,right,bottom" of each dialog-unit rectangle in the window TITLE, one per line.
 # Mapping makes a dialog of the probe's own, which Wine now and then fails to create, so it is
@@ -142,49 +93,6 @@ map_dialog_units() {
     wait_for_report "$report" '^maprect ' 10 maprect "$@" >>"$E2E_WORK/logs/inspect.log" ||
         return 1
     sed -n 's/^maprect .* rect=//p' "$report"
-}
-
-expect_controls() {
-    local what=$1 block=$2 title=$3
-    local -a rows lines units parts
-    local row line index id class text style exstyle dialog_units size mapped
-    local actual_class actual_style actual_exstyle left top width height
-    mapfile -t rows
-    mapfile -t lines < <(grep '^control ' <<<"$block")
-    expect_equal "$what: number of controls" "${#rows[@]}" "${#lines[@]}"
-    for row in "${rows[@]}"; do
-        IFS='|' read -r _ _ _ _ _ dialog_units _ <<<"$row"
-        read -ra parts <<<"$dialog_units"
-        units+=("${parts[@]}")
-    done
-    local mapping
-    mapping=$(map_dialog_units "$E2E_WORK/logs/maprect.txt" "$title" "${units[@]}") ||
-        fail "$what: the dialog units of '$title' could not be mapped (see logs/inspect.log)"
-    mapfile -t mapped <<<"$mapping"
-    for index in "${!rows[@]}"; do
-        IFS='|' read -r id class text style exstyle dialog_units size <<<"${rows[$index]}"
-        line=${lines[$index]:-}
-        expect_equal "$what: control $((index + 1)) id" "$id" "$(field "$line" id)"
-        actual_class=$(field "$line" class)
-        expect_equal "$what: control $id class (in any case)" "${class,,}" "${actual_class,,}"
-        expect_equal "$what: control $id text" "$text" "$(field "$line" text)"
-        expect_equal "$what: control $id visible" 1 "$(field "$line" visible)"
-        actual_style=$(field "$line" style)
-        actual_exstyle=$(field "$line" exstyle)
-        if [ "${class,,}" = edit ] && ((actual_exstyle & E2E_STYLE_BITS[WS_EX_CLIENTEDGE])); then
-            actual_style=$((actual_style | E2E_STYLE_BITS[WS_BORDER]))
-            actual_exstyle=$((actual_exstyle & ~E2E_STYLE_BITS[WS_EX_CLIENTEDGE]))
-        fi
-        expect_style "$what: control $id style" "$style" "${actual_style:-0}"
-        expect_style "$what: control $id extended style" "$exstyle" "${actual_exstyle:-0}" \
-            WS_EX_NOPARENTNOTIFY
-        IFS=, read -r left top width height <<<"${mapped[$index]:-}"
-        if [ -n "$size" ]; then
-            IFS=x read -r width height <<<"$size"
-        fi
-        expect_equal "$what: control $id rectangle (dialog units $dialog_units)" \
-            "$left,$top,$((left + width)),$((top + height))" "$(field "$line" rect)"
-    done
 }
 
 # expect_launcher_enabled WHAT 0|1 [REPORT]: whether the launcher window takes input now; a window
