@@ -18,27 +18,29 @@ keep_folder_state "$game"
 open_launcher "$E2E_WORK/start.txt" || exit 1
 focus_window "Velkan Launcher" || exit 1
 
-# step | input | focus | address box | checks of 1004 1005 1006
-# The tab order is 1011, 1004, 1005, 1006, 1007, 1008, 1010.
+# step | input | focus | address box | checks of the three choices
+# The tab order is Start, the three choices, Quick Join, Quick Server, the address box.
 while IFS='|' read -r step input focus address checks; do
     read -ra actions <<<"$input"
     user_input "${actions[@]}" || fail "$step: input failed"
     report="$E2E_WORK/$step.txt"
     inspect "$report" dialog "Velkan Launcher" || true
-    launcher=$(window_block "$report" 1011)
+    launcher=$(window_block "$report" "$IDC_START")
     expect_equal "$step: focus" "$focus" "$(field "$(grep '^focus ' <<<"$launcher")" id)"
-    expect_equal "$step: address box" "$address" "$(field "$(control_line "$launcher" 1010)" text)"
+    expect_equal "$step: address box" "$address" \
+        "$(field "$(control_line "$launcher" "$IDC_JOIN_ADDRESS")" text)"
     read -r intro window_mode fps_rate <<<"$checks"
-    for expected in "1004 $intro" "1005 $window_mode" "1006 $fps_rate"; do
+    for expected in "$IDC_DISPLAY_INTRO $intro" "$IDC_WINDOW_MODE $window_mode" \
+        "$IDC_SHOW_FRAME_RATE $fps_rate"; do
         read -r id check <<<"$expected"
         expect_equal "$step: control $id check" "$check" "$(field "$(control_line "$launcher" "$id")" check)"
     done
-done <<'STEPS'
-click-clears-prompt|click:1010|1010||1 0 0
-typed|text:192.0.2.77|1010|192.0.2.77|1 0 0
-toggled-by-key|key:shift+Tab key:shift+Tab key:shift+Tab key:shift+Tab key:space|1005|192.0.2.77|1 1 0
-toggled-by-click|click:1004|1004|192.0.2.77|0 1 0
-tab-into-box-resets|key:Tab key:Tab key:Tab key:Tab key:Tab|1010||1 0 0
+done <<STEPS
+click-clears-prompt|click:$IDC_JOIN_ADDRESS|$IDC_JOIN_ADDRESS||1 0 0
+typed|text:192.0.2.77|$IDC_JOIN_ADDRESS|192.0.2.77|1 0 0
+toggled-by-key|key:shift+Tab key:shift+Tab key:shift+Tab key:shift+Tab key:space|$IDC_WINDOW_MODE|192.0.2.77|1 1 0
+toggled-by-click|click:$IDC_DISPLAY_INTRO|$IDC_DISPLAY_INTRO|192.0.2.77|0 1 0
+tab-into-box-resets|key:Tab key:Tab key:Tab key:Tab key:Tab|$IDC_JOIN_ADDRESS||1 0 0
 STEPS
 screenshot after-input
 

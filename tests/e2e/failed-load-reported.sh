@@ -30,13 +30,14 @@ for name in missing not-well-formed; do
         'msgbox caption="Velkan Launcher" text="Document FAILED to load!" buttons="OK" icon=exclamation' \
         "$(cat "$report")"
     inspect "$E2E_WORK/$name-behind.txt" dialog "Velkan Launcher"
-    if grep -Eq '^control id=1011 .* visible=1 ' "$E2E_WORK/$name-behind.txt"; then
+    if grep -Eq "^control id=$IDC_START .* visible=1 " "$E2E_WORK/$name-behind.txt"; then
         fail "$name: the launcher window is shown before the box is confirmed"
     fi
 
     focus_window "Velkan Launcher" && press_key Return
     report="$E2E_WORK/$name-launcher.txt"
-    if ! wait_for_report "$report" '^control id=1011 .* visible=1 ' 60 dialog "Velkan Launcher"; then
+    if ! wait_for_report "$report" "^control id=$IDC_START .* visible=1 " 60 \
+        dialog "Velkan Launcher"; then
         fail "$name: the launcher window did not open after the box"
         continue
     fi
@@ -44,14 +45,14 @@ for name in missing not-well-formed; do
     if inspect "$E2E_WORK/$name-box-after.txt" msgbox "Velkan Launcher"; then
         fail "$name: a message box is still open: $(cat "$E2E_WORK/$name-box-after.txt")"
     fi
-    launcher=$(window_block "$report" 1011)
-    for id in 1004 1005 1006; do
+    launcher=$(window_block "$report" "$IDC_START")
+    for id in "$IDC_DISPLAY_INTRO" "$IDC_WINDOW_MODE" "$IDC_SHOW_FRAME_RATE"; do
         line=$(control_line "$launcher" "$id")
         expect_equal "$name: control $id visible" 1 "$(field "$line" visible)"
         expect_equal "$name: control $id check" 0 "$(field "$line" check)"
     done
     expect_equal "$name: address box" "Enter IP Address to Join" \
-        "$(field "$(control_line "$launcher" 1010)" text)"
+        "$(field "$(control_line "$launcher" "$IDC_JOIN_ADDRESS")" text)"
     close_with_escape || fail "$name: the launcher did not close on Esc"
 done
 

@@ -16,7 +16,7 @@ register_game_folder "$game" || exit 1
 report="$E2E_WORK/launcher.txt"
 open_launcher "$report" || exit 1
 screenshot launcher
-launcher=$(window_block "$report" 1011)
+launcher=$(window_block "$report" "$IDC_START")
 
 window=$(head -n 1 <<<"$launcher")
 expect_equal "window class" "#32770" "$(field "$window" class)"
@@ -26,16 +26,16 @@ while read -r id visible check text; do
     expect_equal "control $id text" "$text" "$(field "$line" text)"
     expect_equal "control $id visible" "$visible" "$(field "$line" visible)"
     expect_equal "control $id check" "$check" "$(field "$line" check)"
-done <<'TABLE'
-1011 1 0 Start
-1004 0 1 Display Intro Movie
-1005 0 0 Run in Window Mode
-1006 0 1 Show Frame Rate
-1007 1 0 Quick Join
-1008 1 0 Quick Server
-1010 1 - Enter IP Address to Join
+done <<TABLE
+$IDC_START 1 0 Start
+$IDC_DISPLAY_INTRO 0 1 Display Intro Movie
+$IDC_WINDOW_MODE 0 0 Run in Window Mode
+$IDC_SHOW_FRAME_RATE 0 1 Show Frame Rate
+$IDC_QUICK_JOIN 1 0 Quick Join
+$IDC_QUICK_SERVER 1 0 Quick Server
+$IDC_JOIN_ADDRESS 1 - Enter IP Address to Join
 TABLE
-expect_equal "focus" 1011 "$(field "$(grep '^focus ' <<<"$launcher")" id)"
+expect_equal "focus" "$IDC_START" "$(field "$(grep '^focus ' <<<"$launcher")" id)"
 if inspect "$E2E_WORK/msgbox.txt" msgbox "Velkan Launcher"; then
     fail "unexpected message box: $(cat "$E2E_WORK/msgbox.txt")"
 fi
@@ -43,13 +43,14 @@ fi
 # Tab passes over the hidden choices: Quick Join, Quick Server, the address box (which empties
 # as it takes the focus) and Start again.
 focus_window "Velkan Launcher" || exit 1
-for expected in 1007 1008 1010 1011; do
+for expected in "$IDC_QUICK_JOIN" "$IDC_QUICK_SERVER" "$IDC_JOIN_ADDRESS" "$IDC_START"; do
     user_input key:Tab || fail "Tab could not be pressed"
     report="$E2E_WORK/after-tab-to-$expected.txt"
     inspect "$report" dialog "Velkan Launcher" || true
-    launcher=$(window_block "$report" 1011)
+    launcher=$(window_block "$report" "$IDC_START")
     expect_equal "focus after Tab" "$expected" "$(field "$(grep '^focus ' <<<"$launcher")" id)"
 done
-expect_equal "address box after Tab" "" "$(field "$(control_line "$launcher" 1010)" text)"
+expect_equal "address box after Tab" "" \
+    "$(field "$(control_line "$launcher" "$IDC_JOIN_ADDRESS")" text)"
 
 e2e_finish

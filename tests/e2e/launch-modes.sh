@@ -104,16 +104,16 @@ while IFS='|' read -r name folder first_run prepare press arguments choices opti
             "$fixtures/options.expected.xml" >"$E2E_WORK/$name/options.expected"
         expect_file "$name: options.xml" "$E2E_WORK/$name/options.expected" "$game/options.xml"
     fi
-done <<'CASES'
+done <<CASES
 start|Ghost Recon|TRUE||key:Return||TRUE FALSE TRUE|rewritten
-enter-in-address-box|Ghost Recon|TRUE|click:1010 text:192.0.2.77|key:Return||TRUE FALSE TRUE|rewritten
+enter-in-address-box|Ghost Recon|TRUE|click:$IDC_JOIN_ADDRESS text:192.0.2.77|key:Return||TRUE FALSE TRUE|rewritten
 enter-on-a-choice|Ghost Recon|FALSE|key:Tab|key:Return||TRUE FALSE TRUE|rewritten
 quick-server-window-mode|My Games/Ghost Recon  Velkan Edition|FALSE|key:Tab key:Tab key:space key:Tab key:Tab key:Tab|key:space| -server|TRUE TRUE TRUE|rewritten
-quick-join-clicked|Ghost Recon|TRUE|click:1010 text:192.0.2.77|click:1007| -client 192.0.2.77|TRUE FALSE TRUE|rewritten
+quick-join-clicked|Ghost Recon|TRUE|click:$IDC_JOIN_ADDRESS text:192.0.2.77|click:$IDC_QUICK_JOIN| -client 192.0.2.77|TRUE FALSE TRUE|rewritten
 quick-join-prompt|Ghost Recon|TRUE|key:Tab|key:space| -client Enter IP Address to Join|TRUE FALSE TRUE|rewritten
-quick-join-empty-address|Ghost Recon|TRUE|click:1010 key:shift+Tab key:shift+Tab|key:space|<not started>|TRUE FALSE TRUE|rewritten
+quick-join-empty-address|Ghost Recon|TRUE|click:$IDC_JOIN_ADDRESS key:shift+Tab key:shift+Tab|key:space|<not started>|TRUE FALSE TRUE|rewritten
 read-only-options|Ghost Recon|TRUE||key:space||TRUE FALSE TRUE|read-only
-program-files-x86|Program Files (x86)/Red & Blue (x86)/Ghost Recon|TRUE|click:1010 text:192.0.2.77|click:1007| -client 192.0.2.77|TRUE FALSE TRUE|rewritten
+program-files-x86|Program Files (x86)/Red & Blue (x86)/Ghost Recon|TRUE|click:$IDC_JOIN_ADDRESS text:192.0.2.77|click:$IDC_QUICK_JOIN| -client 192.0.2.77|TRUE FALSE TRUE|rewritten
 CASES
 
 e2e_finish

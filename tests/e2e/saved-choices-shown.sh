@@ -11,7 +11,7 @@ game="$E2E_WORK/Ghost Recon"
 make_game_folder "$game"
 register_game_folder "$game" || exit 1
 
-# case | FirstRun | DoIntro | WindowMode | ShowFPSRate | checks of 1004 1005 1006
+# case | FirstRun | DoIntro | WindowMode | ShowFPSRate | checks of the three choices
 while IFS='|' read -r name first_run intro window_mode fps_rate checks; do
     echo "case $name"
     write_mod_options "$game/Mods/Velkan/vk_options.xml" "$first_run" "$intro" "$window_mode" "$fps_rate"
@@ -21,15 +21,16 @@ while IFS='|' read -r name first_run intro window_mode fps_rate checks; do
         continue
     fi
     screenshot "$name"
-    launcher=$(window_block "$report" 1011)
+    launcher=$(window_block "$report" "$IDC_START")
     read -r intro_check window_check fps_check <<<"$checks"
-    for expected in "1004 $intro_check" "1005 $window_check" "1006 $fps_check"; do
+    for expected in "$IDC_DISPLAY_INTRO $intro_check" "$IDC_WINDOW_MODE $window_check" \
+        "$IDC_SHOW_FRAME_RATE $fps_check"; do
         read -r id check <<<"$expected"
         line=$(control_line "$launcher" "$id")
         expect_equal "$name: control $id visible" 1 "$(field "$line" visible)"
         expect_equal "$name: control $id check" "$check" "$(field "$line" check)"
     done
-    expect_equal "$name: focus" 1011 "$(field "$(grep '^focus ' <<<"$launcher")" id)"
+    expect_equal "$name: focus" "$IDC_START" "$(field "$(grep '^focus ' <<<"$launcher")" id)"
     close_with_escape || fail "$name: the launcher did not close on Esc"
 done <<'CASES'
 saved-choices|FALSE|TRUE|FALSE|TRUE|1 0 1

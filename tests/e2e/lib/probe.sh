@@ -38,7 +38,7 @@ window_gone() {
 # inspection report of the window is left in REPORT.
 open_launcher() {
     start_launcher
-    wait_for_report "$1" '^control id=1011 .* visible=1 ' 60 dialog "Velkan Launcher"
+    wait_for_report "$1" "^control id=$IDC_START .* visible=1 " 60 dialog "Velkan Launcher"
 }
 
 # window_block FILE CONTROL_ID: the lines of the window in a dialog report that holds the
@@ -102,7 +102,7 @@ expect_launcher_enabled() {
     local report=${3:-$E2E_WORK/launcher-now.txt}
     inspect "$report" dialog "Velkan Launcher" || true
     expect_equal "$1: launcher enabled" "$2" \
-        "$(field "$(window_block "$report" 1011 | head -n 1)" enabled)"
+        "$(field "$(window_block "$report" "$IDC_START" | head -n 1)" enabled)"
 }
 
 # expect_stop_message WHAT TEXT: the launcher shows the stop message TEXT (as the probe reports
@@ -119,7 +119,7 @@ expect_stop_message() {
     else
         fail "$1: no stop message"
     fi
-    wait_for_report "$E2E_WORK/$1-after-box.txt" '^control id=1011 .* visible=1 ' 10 \
+    wait_for_report "$E2E_WORK/$1-after-box.txt" "^control id=$IDC_START .* visible=1 " 10 \
         dialog "Velkan Launcher" || fail "$1: the launcher window is gone after the stop message"
     if inspect "$E2E_WORK/$1-box-after.txt" msgbox "Velkan"; then
         fail "$1: the stop message is still open: $(cat "$E2E_WORK/$1-box-after.txt")"
