@@ -2,6 +2,7 @@
 #include "framework/ComError.h"
 #include "framework/WinApp.h"
 #include "framework/headless/Headless.h"
+#include "framework/headless/sim/CompiledResources.h"
 #include "resource.h"
 #include "tests/support/User.h"
 
@@ -295,8 +296,12 @@ TEST_F(DialogTest, TheWindowsOwnState) {
 
         CRect client;
         d.GetClientRect(&client);
-        EXPECT_EQ(client.Width(), 402); // 268 by 186 dialog units
-        EXPECT_EQ(client.Height(), 302);
+        // The template's size in the dialogs' font, MS Sans Serif at 8 points: 6 by 13 pixels
+        // for 4 by 8 dialog units.
+        const CRect& units =
+            headless::detail::ProgramResources().dialogs.at(IDD_LAUNCHER_DIALOG).rect;
+        EXPECT_EQ(client.Width(), units.Width() * 6 / 4);
+        EXPECT_EQ(client.Height(), units.Height() * 13 / 8);
         headless::Window(d).clientWidth = 36;
         headless::Window(d).clientHeight = 20;
         d.GetClientRect(&client);

@@ -33,8 +33,8 @@ bool IsMessageBox(HWND window);
 std::string DescribeMessageBox(HWND box);
 
 // The lines of a dialog template, to be set beside the lines of the dialog made from it:
-// template id=102 class="#32770" title=".." style=0x.. exstyle=0x.. x=0 y=0 cx=268 cy=186
-// item id=1011 class=Button text=".." style=0x.. exstyle=0x.. x=109 y=136 cx=50 cy=14
+// template id=N class="#32770" title=".." style=0x.. exstyle=0x.. x=.. y=.. cx=.. cy=..
+// item id=N class=Button text=".." style=0x.. exstyle=0x.. x=.. y=.. cx=.. cy=..
 // Places and sizes are in dialog units. A text that the template gives as a resource number (a
 // picture's image) is empty, as a picture's text is in the control's line.
 std::string DescribeTemplate(UINT id, const TemplateWindow& dialog);
