@@ -5,10 +5,11 @@
 # throwaway account velkan-player is made when missing, and the script runs as that account on
 # copies that it can read: the end-to-end scripts with their fixtures, the launcher's resource
 # header, the demo installation and the programs among the arguments, under E2E_STAGE, which
-# the account owns. Its Wine prefix and home lie there too. WORK, the test's folder of screenshots and logs, is worked in there and
-# copied back afterwards. Root only sets up what a player could not: with --root-setup SETUP,
-# the script SETUP (of tests/e2e/) runs as root first and makes under E2E_ROOT_MADE what the
-# test needs of folders owned by another account; run by an ordinary user, that test is skipped.
+# the account owns. Its Wine prefix and home lie there too. WORK, the test's folder of
+# screenshots and logs, is worked in there and copied back afterwards. Root only sets up what a
+# player could not: with --root-setup SETUP, the script SETUP (of tests/e2e/) runs as root first
+# and makes under E2E_ROOT_MADE what the test needs of folders owned by another account; run by
+# an ordinary user, that test is skipped.
 #
 # With --remove-stage, E2E_STAGE is removed afterwards (after the last test).
 #
@@ -110,6 +111,7 @@ if [ "$work" != - ] && [ -d "$staged_work" ]; then
     rm -rf "$work"
     mkdir -p "$(dirname "$work")"
     cp -R "$staged_work" "$work"
+    echo "artefacts copied to $work"
 fi
 if [ -n "$root_made" ]; then
     rm -rf "$root_made"
