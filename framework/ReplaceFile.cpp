@@ -81,23 +81,29 @@ bool WriteInPlace(const CString& path, const std::string& bytes) {
     return file.WriteAt(0, text.substr(0, overlap)) && file.SetLength(text.size()) && file.Flush();
 }
 
+// The normal way: a new file beside the target, which then takes its place. The new file is
+// gone afterwards unless it did.
+CFileStep ReplaceThroughNewFile(const CString& path, const std::string& bytes) {
+    CTemporaryFile temporary(path);
+    CFileStep outcome = AfxWriteNewFile(temporary.Path(), bytes);
+    if (outcome == CFileStep::Done) {
+        outcome = PutInPlaceWithTries(temporary.Path(), path);
+    }
+    if (outcome == CFileStep::Done) {
+        temporary.Dismiss();
+    }
+    return outcome;
+}
+
 } // namespace
 
 BOOL AfxReplaceFile(const CString& path, const std::string& bytes) {
     if (!AfxIsReplaceable(path)) {
         return FALSE;
     }
-    CFileStep outcome = CFileStep::Failed;
-    {
-        CTemporaryFile temporary(path);
-        outcome = AfxWriteNewFile(temporary.Path(), bytes);
-        if (outcome == CFileStep::Done) {
-            outcome = PutInPlaceWithTries(temporary.Path(), path);
-            if (outcome == CFileStep::Done) {
-                temporary.Dismiss();
-                return TRUE;
-            }
-        }
+    const CFileStep outcome = ReplaceThroughNewFile(path, bytes);
+    if (outcome == CFileStep::Done) {
+        return TRUE;
     }
     // The folder takes no new files, or the system keeps refusing the new file the target's
     // place: the player may still change the file itself, as the game's own tools do. A full

@@ -22,22 +22,22 @@ bool FailsAt(ReplaceStep step) {
            machine.replaceFailure->step == step;
 }
 
-// Whether a test's count of attempts (see heldFiles) still covers this one, counting it.
-bool CountsAttempt(std::map<std::string, int>& attempts, const std::string& path) {
+// Whether a test's count of attempts (see heldFiles) covers the next one.
+bool Covers(const std::map<std::string, int>& attempts, const std::string& path) {
     const auto found = attempts.find(path);
-    if (found == attempts.end() || found->second == 0) {
-        return false;
-    }
-    if (found->second != headless::kHeldForGood) {
-        --found->second;
-    }
-    return true;
+    return found != attempts.end() && found->second != 0;
 }
 
-bool IsHeldNow(const std::string& path) {
-    const auto& held = headless::TheMachine().heldFiles;
-    const auto found = held.find(path);
-    return found != held.end() && found->second != 0;
+// Whether the count covers this attempt, counting it.
+bool CountsAttempt(std::map<std::string, int>& attempts, const std::string& path) {
+    if (!Covers(attempts, path)) {
+        return false;
+    }
+    int& left = attempts[path];
+    if (left != headless::kHeldForGood) {
+        --left;
+    }
+    return true;
 }
 
 bool MayChange(const std::string& file) {
@@ -86,9 +86,11 @@ CFileStep AfxWriteNewFile(const CString& path, const std::string& bytes) {
     if (!stream) {
         return CFileStep::Failed;
     }
+    // A full disk takes what it has room for.
     const std::size_t room = TakeSpace(bytes.size());
     if (FailsAt(ReplaceStep::Write) || room < bytes.size()) {
-        stream.write(bytes.data(), static_cast<std::streamsize>(std::min(room, bytes.size() / 2)));
+        const std::size_t written = FailsAt(ReplaceStep::Write) ? bytes.size() / 2 : room;
+        stream.write(bytes.data(), static_cast<std::streamsize>(std::min(room, written)));
         return CFileStep::Failed;
     }
     stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -164,8 +166,9 @@ bool CFileInPlace::Open(const CString& path) {
     m_file.reset();
     const std::string file = ToPosixPath(path.Bytes());
     struct stat existing {};
-    if (IsHeldNow(file) || !MayChange(file) || stat(file.c_str(), &existing) != 0 ||
-        !S_ISREG(existing.st_mode) || (existing.st_mode & S_IWUSR) == 0) {
+    if (Covers(headless::TheMachine().heldFiles, file) || !MayChange(file) ||
+        stat(file.c_str(), &existing) != 0 || !S_ISREG(existing.st_mode) ||
+        (existing.st_mode & S_IWUSR) == 0) {
         return false;
     }
     const int descriptor = open(file.c_str(), O_WRONLY | O_CLOEXEC);
