@@ -16,17 +16,18 @@ if [ -z "${E2E_ROOT_MADE:-}" ]; then
     exit "$E2E_SKIPPED"
 fi
 
-# case|the file that stays as it was, or nothing
-while IFS='|' read -r name kept; do
+# case|whose the game folder is|the file that stays as it was, or nothing
+while IFS='|' read -r name folder kept; do
     echo "case $name"
     game="$E2E_ROOT_MADE/$name/Ghost Recon"
-    if [ -w "$game" ] && [ "$name" != file-not-theirs ]; then
+    if [ "$folder" = root ] && [ -w "$game" ]; then
         fail "$name: the player may add files to the game folder, so the case tests nothing"
         continue
     fi
     register_game_folder "$game" && game_path=$(windows_path "$game") || exit 1
-    cp "$game/options.xml" "$E2E_WORK/$name-options.before"
-    cp "$game/modsset.txt" "$E2E_WORK/$name-modsset.before"
+    if [ -n "$kept" ]; then
+        cp "$game/$kept" "$E2E_WORK/$name-$kept.before"
+    fi
     keep_folder_listing "$game" "$name"
 
     if ! open_launcher "$E2E_WORK/$name-launcher.txt"; then
@@ -39,28 +40,22 @@ while IFS='|' read -r name kept; do
 
     expect_game_started "$name" "$game" "$game_path"
     expect_batch_ran "$name" "$game"
-    expect_file "$name: vk_unlockedheroes.xml" "$fixtures/vk_unlockedheroes.expected.xml" \
-        "$game/vk_unlockedheroes.xml"
     write_mod_options "$E2E_WORK/$name-vk_options.expected" FALSE TRUE FALSE TRUE
-    expect_file "$name: vk_options.xml" "$E2E_WORK/$name-vk_options.expected" \
-        "$game/Mods/Velkan/vk_options.xml"
-    if [ "$kept" = options.xml ]; then
-        expect_file "$name: options.xml, kept" "$E2E_WORK/$name-options.before" "$game/options.xml"
-    else
-        expect_file "$name: options.xml" "$fixtures/options.expected.xml" "$game/options.xml"
-    fi
-    if [ "$kept" = modsset.txt ]; then
-        expect_file "$name: modsset.txt, kept" "$E2E_WORK/$name-modsset.before" "$game/modsset.txt"
-    else
-        expect_file "$name: modsset.txt" "$fixtures/modsset.expected.txt" "$game/modsset.txt"
-    fi
+    for written in "vk_unlockedheroes.xml|$fixtures/vk_unlockedheroes.expected.xml" \
+        "options.xml|$fixtures/options.expected.xml" "modsset.txt|$fixtures/modsset.expected.txt" \
+        "Mods/Velkan/vk_options.xml|$E2E_WORK/$name-vk_options.expected"; do
+        IFS='|' read -r file expected <<<"$written"
+        if [ "$file" = "$kept" ]; then
+            expected="$E2E_WORK/$name-$kept.before"
+        fi
+        expect_file "$name: $file" "$expected" "$game/$file"
+    done
+    # Every entry a launch writes was laid out beforehand: nothing may be added.
     expect_listing_after_launch "$name" "$game"
-    expect_equal "$name: what the launch added" "" \
-        "$(comm -13 "$E2E_WORK/$name-listed-before.txt" "$E2E_WORK/$name-listed-after.txt")"
 done <<'CASES'
-shared-installation|
-options-not-theirs|options.xml
-file-not-theirs|modsset.txt
+shared-installation|root|
+options-not-theirs|root|options.xml
+file-not-theirs|player|modsset.txt
 CASES
 
 e2e_finish

@@ -28,6 +28,16 @@ use_wine() {
 }
 use_wine "${WINEARCH:-win32}"
 
+# use_wine_of PRESET: use_wine for the program of a build: the 32-bit one of windows, the
+# 64-bit twin of windows64.
+use_wine_of() {
+    if [ "$1" = windows64 ]; then
+        use_wine win64
+    else
+        use_wine win32
+    fi
+}
+
 # e2e_wine ARGS...: runs ARGS with E2E_WINE.
 e2e_wine() {
     "${E2E_WINE[@]}" "$@"
