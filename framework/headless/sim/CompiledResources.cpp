@@ -1,5 +1,6 @@
 #include "framework/headless/sim/CompiledResources.h"
 
+#include "framework/headless/sim/DialogTemplateFormat.h"
 #include "framework/headless/sim/HostFiles.h"
 #include "framework/headless/sim/TextEncoding.h"
 
@@ -15,12 +16,6 @@ constexpr int kRtDialog = 5;
 constexpr int kRtString = 6;
 constexpr int kRtGroupIcon = 14;
 
-// A resource type or name, or a control's class or title: a number, or a text.
-struct NameOrNumber {
-    int number; // -1 for a text
-    std::string text;
-};
-
 // Reads the little-endian fields of a compiled resource file, or of one resource's data.
 class CResourceReader {
 public:
@@ -33,31 +28,21 @@ public:
         Need(count);
         m_pos += count;
     }
-    // The data of every resource, and every control of a dialog template, begins on a multiple
-    // of four bytes from the start of the file.
+    // The data of every resource begins on a multiple of four bytes from the start of the file.
     void AlignToDword() { m_pos = (m_pos + 3) & ~std::size_t(3); }
 
     DWORD Dword() { return Take(4); }
     int Word() { return static_cast<int>(Take(2)); }
-    int Short() { return static_cast<short>(Take(2)); }
-    int Byte() { return static_cast<int>(Take(1)); }
 
-    // UTF-16 text up to a terminating zero, in the ANSI code page.
-    std::string Text() {
-        std::string ansi;
-        for (int unit = Word(); unit != 0; unit = Word()) {
-            AppendAnsi(static_cast<char32_t>(unit), ansi);
-        }
-        return ansi;
-    }
-
-    // A number follows the mark 0xFFFF; anything else is a text.
-    NameOrNumber Name() {
+    // A resource's type or name: a number after the mark 0xFFFF, or a text, which gives -1.
+    int Name() {
         if (m_pos + 2 <= m_end && Peek(0) == 0xFF && Peek(1) == 0xFF) {
             Skip(2);
-            return {Word(), {}};
+            return Word();
         }
-        return {-1, Text()};
+        while (Word() != 0) {
+        }
+        return -1;
     }
 
 private:
@@ -86,62 +71,54 @@ private:
     std::size_t m_end;
 };
 
+std::string Ansi(const std::u16string& text) {
+    std::string ansi;
+    for (const char16_t unit : text) {
+        AppendAnsi(unit, ansi);
+    }
+    return ansi;
+}
+
 // The system's name of a predefined window class, which a template names by number or by its
 // name in any case.
-std::string ClassName(const NameOrNumber& name) {
+std::string ClassName(const dialog_template::NameOrNumber& name) {
+    const std::string text = Ansi(name.text);
     const std::pair<int, const char*> classes[] = {
         {0x80, "Button"}, {0x81, "Edit"}, {0x82, "Static"}};
     for (const auto& [number, systemName] : classes) {
-        if (name.number == number || strcasecmp(name.text.c_str(), systemName) == 0) {
+        if (name.number == number || strcasecmp(text.c_str(), systemName) == 0) {
             return systemName;
         }
     }
     if (name.number >= 0) {
         throw std::runtime_error("a control of a predefined class the program does not use");
     }
-    return name.text;
+    return text;
 }
 
-CRect ReadRectangle(CResourceReader& reader) {
-    const int x = reader.Short();
-    const int y = reader.Short();
-    const int cx = reader.Short();
-    const int cy = reader.Short();
-    return CRect{x, y, x + cx, y + cy};
+WindowTemplate FromTemplate(const dialog_template::Window& window) {
+    WindowTemplate made;
+    made.id = window.id;
+    made.text = Ansi(window.text.text); // empty for a picture named by its resource id
+    made.style = window.style;
+    made.exStyle = window.exStyle;
+    made.rect = CRect{window.x, window.y, window.x + window.cx, window.y + window.cy};
+    return made;
 }
 
-// An extended dialog template (DIALOGEX), the form that the program's script uses.
-DialogTemplate ReadDialog(CResourceReader reader) {
-    DialogTemplate dialog;
-    if (reader.Word() != 1 || reader.Word() != 0xFFFF) {
+DialogTemplate ReadDialog(const std::string& bytes, std::size_t begin, std::size_t end) {
+    const std::optional<dialog_template::Template> read = dialog_template::Read(
+        reinterpret_cast<const unsigned char*>(bytes.data()) + begin, end - begin);
+    if (!read) {
         throw std::runtime_error("a dialog template that is not an extended one");
     }
-    reader.Dword(); // help id
-    dialog.exStyle = reader.Dword();
-    dialog.style = reader.Dword();
-    const int count = reader.Word();
-    dialog.rect = ReadRectangle(reader);
-    reader.Name(); // menu
-    reader.Name(); // window class
+    DialogTemplate dialog;
+    static_cast<WindowTemplate&>(dialog) = FromTemplate(read->dialog);
     dialog.className = "#32770";
-    dialog.text = reader.Text(); // the caption
-    if ((dialog.style & DS_SETFONT) != 0) {
-        reader.Skip(5); // size, weight and italic
-        dialog.fontCharset = reader.Byte();
-        reader.Text(); // typeface
-    }
-    for (int i = 0; i < count; ++i) {
-        reader.AlignToDword();
-        WindowTemplate control;
-        reader.Dword(); // help id
-        control.exStyle = reader.Dword();
-        control.style = reader.Dword();
-        control.rect = ReadRectangle(reader);
-        control.id = static_cast<int>(reader.Dword());
-        control.className = ClassName(reader.Name());
-        control.text = reader.Name().text; // empty for a picture named by its resource id
-        reader.Skip(static_cast<std::size_t>(reader.Word())); // creation data
-        dialog.controls.push_back(std::move(control));
+    dialog.fontCharset = read->fontCharset;
+    for (const dialog_template::Window& control : read->controls) {
+        dialog.controls.push_back(FromTemplate(control));
+        dialog.controls.back().className = ClassName(control.windowClass);
     }
     return dialog;
 }
@@ -169,20 +146,20 @@ CompiledResources ReadCompiledResources(const std::string& bytes) {
         const std::size_t start = file.Position();
         const DWORD dataSize = file.Dword();
         const DWORD headerSize = file.Dword();
-        const NameOrNumber type = file.Name();
-        const NameOrNumber name = file.Name();
+        const int type = file.Name();
+        const int name = file.Name();
         const std::size_t dataStart = start + headerSize;
         if (dataStart < file.Position() || dataStart + dataSize > bytes.size()) {
             throw std::runtime_error("the compiled resources are cut short");
         }
         const CResourceReader data(bytes, dataStart, dataStart + dataSize);
-        const auto id = static_cast<UINT>(name.number);
-        switch (name.number >= 0 ? type.number : -1) {
+        const auto id = static_cast<UINT>(name);
+        switch (name >= 0 ? type : -1) {
         case kRtDialog:
-            resources.dialogs[id] = ReadDialog(data);
+            resources.dialogs[id] = ReadDialog(bytes, dataStart, dataStart + dataSize);
             break;
         case kRtString:
-            ReadStringBlock(data, name.number, resources.strings);
+            ReadStringBlock(data, name, resources.strings);
             break;
         case kRtGroupIcon:
             resources.icons.insert(id);

@@ -1,84 +1,23 @@
 #include "DialogTemplate.h"
 
-#include <cstring>
+#include "framework/headless/sim/DialogTemplateFormat.h"
+
+#include <optional>
 #include <utility>
 
 namespace {
 
-constexpr WORD kExtendedVersion = 1;
-constexpr WORD kExtendedSignature = 0xFFFF;
-constexpr WORD kNumberMark = 0xFFFF;
-
-// A class or text field: empty, a terminated UTF-16 text, or the mark 0xFFFF and a number.
-struct NameOrNumber {
-    bool isNumber = false;
-    WORD number = 0;
-    std::wstring text;
-};
-
-// Takes the little-endian fields of a template one after the other. A field beyond the end
-// spoils the whole reading.
-class CTemplateFields {
-public:
-    explicit CTemplateFields(const std::vector<BYTE>& bytes) : m_bytes(bytes) {}
-
-    bool Complete() const { return m_complete; }
-
-    template <typename T> T Take() {
-        T value{};
-        if (m_offset + sizeof value > m_bytes.size()) {
-            m_complete = false;
-            m_offset = m_bytes.size();
-            return value;
-        }
-        std::memcpy(&value, m_bytes.data() + m_offset, sizeof value);
-        m_offset += sizeof value;
-        return value;
-    }
-
-    void Skip(size_t count) {
-        m_complete = m_complete && m_offset + count <= m_bytes.size();
-        m_offset = m_complete ? m_offset + count : m_bytes.size();
-    }
-
-    // Every control of a template begins on a multiple of four bytes from its start.
-    void AlignToDword() { Skip((4 - m_offset % 4) % 4); }
-
-    std::wstring Text() {
-        std::wstring text;
-        for (WORD unit = Take<WORD>(); m_complete && unit != 0; unit = Take<WORD>()) {
-            text += static_cast<wchar_t>(unit);
-        }
-        return text;
-    }
-
-    NameOrNumber Name() {
-        if (m_offset + sizeof(WORD) <= m_bytes.size() && Peek() == kNumberMark) {
-            Take<WORD>();
-            return {true, Take<WORD>(), {}};
-        }
-        return {false, 0, Text()};
-    }
-
-private:
-    WORD Peek() const {
-        WORD value = 0;
-        std::memcpy(&value, m_bytes.data() + m_offset, sizeof value);
-        return value;
-    }
-
-    const std::vector<BYTE>& m_bytes;
-    size_t m_offset = 0;
-    bool m_complete = true;
-};
+std::wstring Wide(const std::u16string& text) {
+    return std::wstring(text.begin(), text.end());
+}
 
 // The system's name of a class that a template names by number, or by its own name.
-std::wstring ClassOf(const NameOrNumber& name) {
-    static constexpr std::pair<WORD, const wchar_t*> kPredefined[] = {
+std::wstring ClassOf(const dialog_template::NameOrNumber& name) {
+    static constexpr std::pair<int, const wchar_t*> kPredefined[] = {
         {0x80, L"Button"},  {0x81, L"Edit"},      {0x82, L"Static"},
         {0x83, L"ListBox"}, {0x84, L"ScrollBar"}, {0x85, L"ComboBox"}};
-    if (!name.isNumber) {
-        return name.text;
+    if (name.number < 0) {
+        return Wide(name.text);
     }
     for (const auto& [number, className] : kPredefined) {
         if (name.number == number) {
@@ -88,11 +27,18 @@ std::wstring ClassOf(const NameOrNumber& name) {
     return L"#" + std::to_wstring(name.number);
 }
 
-void ReadPlace(CTemplateFields& fields, TemplateWindow& window) {
-    window.x = fields.Take<short>();
-    window.y = fields.Take<short>();
-    window.cx = fields.Take<short>();
-    window.cy = fields.Take<short>();
+TemplateWindow FromTemplate(const dialog_template::Window& window) {
+    TemplateWindow made;
+    made.id = window.id;
+    made.className = ClassOf(window.windowClass);
+    made.text = Wide(window.text.text);
+    made.style = window.style;
+    made.exStyle = window.exStyle;
+    made.x = window.x;
+    made.y = window.y;
+    made.cx = window.cx;
+    made.cy = window.cy;
+    return made;
 }
 
 } // namespace
@@ -112,41 +58,18 @@ std::vector<BYTE> DialogTemplateBytes(HMODULE module, LPCWSTR name) {
 }
 
 bool ReadDialogTemplate(const std::vector<BYTE>& bytes, DialogTemplate& result) {
-    CTemplateFields fields(bytes);
-    if (fields.Take<WORD>() != kExtendedVersion || fields.Take<WORD>() != kExtendedSignature) {
+    const std::optional<dialog_template::Template> read =
+        dialog_template::Read(bytes.data(), bytes.size());
+    if (!read) {
         return false;
     }
-    DialogTemplate read;
-    fields.Take<DWORD>(); // help id
-    read.window.exStyle = fields.Take<DWORD>();
-    read.window.style = fields.Take<DWORD>();
-    const WORD count = fields.Take<WORD>();
-    ReadPlace(fields, read.window);
-    fields.Name(); // menu
-    const NameOrNumber windowClass = fields.Name();
-    read.window.className =
-        windowClass.isNumber || !windowClass.text.empty() ? ClassOf(windowClass) : L"#32770";
-    read.window.text = fields.Text();
-    if (read.window.style & DS_SETFONT) {
-        fields.Skip(2 * sizeof(WORD) + 2 * sizeof(BYTE)); // size, weight, italic, character set
-        fields.Text();                                    // typeface
+    result.window = FromTemplate(read->dialog);
+    if (read->dialog.windowClass.number < 0 && read->dialog.windowClass.text.empty()) {
+        result.window.className = L"#32770"; // the system's dialog class
     }
-    for (WORD item = 0; item < count && fields.Complete(); ++item) {
-        fields.AlignToDword();
-        TemplateWindow control;
-        fields.Take<DWORD>(); // help id
-        control.exStyle = fields.Take<DWORD>();
-        control.style = fields.Take<DWORD>();
-        ReadPlace(fields, control);
-        control.id = static_cast<int>(fields.Take<DWORD>());
-        control.className = ClassOf(fields.Name());
-        control.text = fields.Name().text;
-        fields.Skip(fields.Take<WORD>()); // creation data
-        read.controls.push_back(std::move(control));
+    result.controls.clear();
+    for (const dialog_template::Window& control : read->controls) {
+        result.controls.push_back(FromTemplate(control));
     }
-    if (!fields.Complete()) {
-        return false;
-    }
-    result = std::move(read);
     return true;
 }
