@@ -26,7 +26,9 @@ expect_about_closed() {
 }
 
 echo "opened with Alt+Space and the menu's last item"
-focus_window "Velkan Launcher" && user_input key:alt+space key:Up key:Return
+# The system menu is no part of the launcher's window report, so the keys go one after the other
+# as the X server delivers them, in order; the about box that they open is waited for below.
+focus_window "Velkan Launcher" && press_key alt+space && press_key Up && press_key Return
 report="$E2E_WORK/about.txt"
 if wait_for_report "$report" "^control id=$IDOK " 30 dialog "About Velkan Launcher"; then
     about=$(window_block "$report" "$IDOK")
@@ -65,6 +67,7 @@ else
 fi
 
 close_with_escape || fail "the launcher did not close on Esc"
+expect_all_ended "after Esc"
 expect_folder_unchanged "$game"
 
 e2e_finish

@@ -10,14 +10,12 @@ e2e_start_test "$@"
 fixtures="$(dirname "$0")/fixtures"
 
 # The prefix's ANSI code page, in which the launcher and the stand-in game see every path.
-wine_logged acp e2e_wine reg query 'HKLM\System\CurrentControlSet\Control\Nls\CodePage' /v ACP
-acp=$(grep -Eo 'REG_SZ +[0-9]+' "$E2E_WORK/logs/acp.log" | grep -Eo '[0-9]+$')
-echo "ANSI code page of the prefix: ${acp:-unknown}"
+acp=$(registry_value acp 'HKLM\System\CurrentControlSet\Control\Nls\CodePage' ACP) || exit 1
+echo "ANSI code page of the prefix: $acp"
 folder='Jeux été/Ghost Recon Édition'
 player='Hélène'
-if [ -z "$acp" ] || ! iconv -f UTF-8 -t "CP$acp" <<<"$folder $player" >/dev/null 2>&1; then
-    echo "skipped: the prefix's ANSI code page (${acp:-unknown}) lacks the letters of '$folder'"
-    exit "$E2E_SKIPPED"
+if ! iconv -f UTF-8 -t "CP$acp" <<<"$folder $player" >/dev/null 2>&1; then
+    e2e_skip "the prefix's ANSI code page ($acp) lacks the letters of '$folder'"
 fi
 ansi() { iconv -f UTF-8 -t "CP$acp"; }
 

@@ -45,6 +45,7 @@ STEPS
 screenshot after-input
 
 close_with_escape || fail "the launcher did not close on Esc"
+expect_all_ended "after Esc"
 expect_folder_unchanged "$game"
 
 e2e_finish

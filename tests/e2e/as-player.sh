@@ -20,6 +20,8 @@ set -uo pipefail
 E2E_PLAYER=velkan-player
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source_dir=$(cd "$here/../.." && pwd)
+# shellcheck source=SCRIPTDIR/lib/verdict.sh
+source "$here/lib/verdict.sh"
 
 root_setup=
 remove_stage=0
@@ -42,8 +44,7 @@ shift 2
 
 if [ "$(id -u)" -ne 0 ]; then
     if [ -n "$root_setup" ]; then
-        echo "skipped: only root can lay out folders owned by another account, as this test needs"
-        exit 77
+        e2e_skip "only root can lay out folders owned by another account, as this test needs"
     fi
     exec bash "$here/$script" "$@"
 fi
@@ -102,6 +103,9 @@ if [ -n "$root_setup" ]; then
         "${args[@]}" || exit 1
 fi
 
+# The account starts in a folder of its own: the folder that the tests were started from may be
+# one that only root may enter (a clone in root's home), and Wine would start elsewhere.
+cd "$E2E_STAGE" || exit 1
 runuser -u "$E2E_PLAYER" -- env -u XDG_RUNTIME_DIR -u XAUTHORITY HOME="$E2E_STAGE/home" \
     USER="$E2E_PLAYER" LOGNAME="$E2E_PLAYER" WINEPREFIX="$E2E_STAGE/wineprefix" \
     E2E_ROOT_MADE="$root_made" bash "$E2E_STAGE/src/tests/e2e/$script" "${args[@]}"

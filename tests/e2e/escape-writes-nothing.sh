@@ -20,6 +20,7 @@ inspect "$E2E_WORK/after-escape.txt" windows
 if grep -q 'title="Velkan Launcher"' "$E2E_WORK/after-escape.txt"; then
     fail "a window titled Velkan Launcher is left: $(grep 'Velkan Launcher' "$E2E_WORK/after-escape.txt")"
 fi
+expect_all_ended "after Esc"
 expect_folder_unchanged "$game"
 
 e2e_finish

@@ -12,8 +12,7 @@ source "$(dirname "$0")/lib.sh"
 e2e_start_test "$@"
 fixtures="$(dirname "$0")/fixtures"
 if [ -z "${E2E_ROOT_MADE:-}" ]; then
-    echo "skipped: the installations owned by another account were not laid out"
-    exit "$E2E_SKIPPED"
+    e2e_skip "the installations owned by another account were not laid out"
 fi
 
 # case|whose the game folder is|the file that stays as it was, or nothing
@@ -51,6 +50,7 @@ while IFS='|' read -r name folder kept; do
         expect_file "$name: $file" "$expected" "$game/$file"
     done
     # Every entry a launch writes was laid out beforehand: nothing may be added.
+    expect_all_ended "$name"
     expect_listing_after_launch "$name" "$game"
 done <<'CASES'
 shared-installation|root|

@@ -47,9 +47,9 @@ while IFS='|' read -r name held seen outcome; do
 
     wait_for_exit "$launcher_pid" 30 || fail "$name: the launcher was still running 30 s after the press"
     if [ "$held" = hidden ]; then
-        wine_logged "attrib-$name-after" e2e_wine cmd /c attrib "$game_path\\options.xml"
-        grep -Eq '^[A-Z ]*H[A-Z ]* +[A-Z]:' "$E2E_WORK/logs/attrib-$name-after.log" ||
-            fail "$name: options.xml is no longer hidden: $(cat "$E2E_WORK/logs/attrib-$name-after.log")"
+        attributes=$(wine_output "attrib-$name-after" e2e_wine cmd /c attrib "$game_path\\options.xml")
+        grep -Eq '^[A-Z ]*H[A-Z ]* +[A-Z]:' <<<"$attributes" ||
+            fail "$name: options.xml is no longer hidden: $attributes"
     else
         wait_for_exit "$holder_pid" 30 || fail "$name: the holder was still running"
         printf 'held\r\n%s\r\nreleased\r\n' "$seen" >"$E2E_WORK/$name/hold-record.expected"
@@ -61,6 +61,7 @@ while IFS='|' read -r name held seen outcome; do
     else
         expect_file "$name: options.xml" "$fixtures/options.expected.xml" "$game/options.xml"
     fi
+    expect_all_ended "$name"
     expect_listing_after_launch "$name" "$game"
 
     expect_game_started "$name" "$game" "$game_path"

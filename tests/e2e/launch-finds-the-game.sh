@@ -15,14 +15,13 @@ set -uo pipefail
 source "$(dirname "$0")/lib.sh"
 e2e_start_test "$@"
 fixtures="$(dirname "$0")/fixtures"
-app_paths='HKLM\SOFTWARE\Microsoft\Windows\CurrentVersion\App Paths\GhostRecon.exe'
 launcher_exe=$E2E_EXE
 
 echo "case unregistered: the launcher in the game folder"
 game="$E2E_WORK/unregistered/Program Files (x86)/Red & Blue/Ghost Recon"
 game_with_stand_ins "$game" "$fixtures/options.xml" || exit 1
-wine_logged reg-delete e2e_wine reg delete "$app_paths" /f
-if wine_logged reg-query e2e_wine reg query "$app_paths" /v Path; then
+wine_logged reg-delete e2e_wine reg delete "$E2E_APP_PATHS" /f
+if wine_logged reg-query e2e_wine reg query "$E2E_APP_PATHS" /v Path; then
     fail "unregistered: the game folder is still registered (see logs/reg-query.log)"
 fi
 game_path=$(windows_path "$game") || exit 1
@@ -79,9 +78,9 @@ keep_folder_state "$game" no-game
 if open_launcher "$E2E_WORK/no-game-launcher.txt"; then
     focus_window "Velkan Launcher" && press_key Return
     expect_stop_message no-game "Ghost Recon was not found. Velkan looked for the game here:\\n${game_path//\\/\\\\}\\\\ghostrecon.exe\\n\\nPlease install Ghost Recon, or put this launcher into the game folder and start it there."
-    sleep 1
-    expect_folder_unchanged "$game" no-game
     close_with_escape || fail "no game: the launcher did not close with Escape"
+    expect_all_ended "no game"
+    expect_folder_unchanged "$game" no-game
 else
     fail "no game: the launcher window did not open"
 fi

@@ -73,7 +73,7 @@ while IFS='|' read -r name folder first_run prepare press arguments choices opti
     # The batch file and the game run on their own; the launcher does not wait for them.
     expect_batch_ran "$name" "$game"
     if [ "$arguments" = "<not started>" ]; then
-        sleep 1
+        expect_all_ended "$name"
         if [ -e "$game/ghostrecon-started.txt" ]; then
             fail "$name: the game was started: $(cat -A "$game/ghostrecon-started.txt")"
         fi

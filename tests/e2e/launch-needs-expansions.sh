@@ -19,14 +19,20 @@ focus_window "Velkan Launcher" && press_key Return
 
 expect_stop_message expansions \
     'Velkan requires both Desert Siege and Island Thunder expansions for Ghost Recon\nto be installed prior to playing it.  Please install and try again.'
-sleep 1
+# Once the launcher answers again, the press has been handled to its end: it can write nothing
+# more for it. A program that it might have started is looked for at the end, when every program
+# of the prefix has ended.
+launcher_answers || fail "the launcher did not answer after the stop message"
 expect_folder_unchanged "$game"
 
 echo "MP2 installed as an ordinary file; Start again"
 : >"$game/Mods/MP2"
 focus_window "Velkan Launcher" && press_key Return
 wait_for_exit "$launcher_pid" 30 || fail "the launcher was still running 30 s after the second press"
+expect_all_ended "second press"
+# The records hold one run each: the first press started nothing.
 expect_game_started mp2-installed "$game" "$game_path"
+expect_batch_ran mp2-installed "$game"
 expect_file "modsset.txt" "$fixtures/modsset.expected.txt" "$game/modsset.txt"
 
 e2e_finish

@@ -11,6 +11,8 @@ set -euo pipefail
 : "${WINEPREFIX:?WINEPREFIX must name the test prefix}"
 # shellcheck source=SCRIPTDIR/lib/wine.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib/wine.sh"
+# shellcheck source=SCRIPTDIR/lib/verdict.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib/verdict.sh"
 
 log="$WINEPREFIX.setup.log"
 if [ -d "$WINEPREFIX" ]; then

@@ -24,9 +24,9 @@ window_screenshot window "$window"
 expect_dialog_as_template "launcher" "$launcher" "$IDD_LAUNCHER_DIALOG" \
     "$IDC_JOIN_ADDRESS=Enter IP Address to Join"
 
-# Centred on the 1024 by 768 screen of the virtual display, to the pixel.
+# Centred on the screen of the virtual display, to the pixel.
 IFS=, read -r left top right bottom <<<"$(field "$window" rect)"
-for axis in "horizontally $left $right 1024" "vertically $top $bottom 768"; do
+for axis in "horizontally $left $right $E2E_SCREEN_WIDTH" "vertically $top $bottom $E2E_SCREEN_HEIGHT"; do
     read -r name low high screen <<<"$axis"
     offset=$((low + high - screen))
     if ((offset < -1 || offset > 1)); then

@@ -22,20 +22,20 @@ write_mod_options() {
         $'\t'"<WindowMode>$4</WindowMode>" $'\t'"<ShowFPSRate>$5</ShowFPSRate>" '</VKOptionsFile>'
 }
 
+# The registry key whose value Path names the game folder.
+E2E_APP_PATHS='HKLM\SOFTWARE\Microsoft\Windows\CurrentVersion\App Paths\GhostRecon.exe'
+
 # register_game_folder DIR: names DIR as the game folder in the registry of the prefix, as its
 # Windows path (drive Z: is the Unix root), without a trailing backslash, as installers do.
 register_game_folder() {
     local path
     path=$(windows_path "$1") || return 1
-    wine_logged reg-add e2e_wine reg add \
-        'HKLM\SOFTWARE\Microsoft\Windows\CurrentVersion\App Paths\GhostRecon.exe' \
-        /v Path /t REG_SZ /d "$path" /f
+    wine_logged reg-add e2e_wine reg add "$E2E_APP_PATHS" /v Path /t REG_SZ /d "$path" /f
 }
 
 # windows_path PATH: PATH as Windows programs in the prefix see it (drive Z: is the Unix root).
 windows_path() {
-    wine_logged winepath e2e_wine winepath -w "$1" || return 1
-    tr -d '\r\n' <"$E2E_WORK/logs/winepath.log"
+    wine_value winepath e2e_wine winepath -w "$1"
 }
 
 # install_stand_ins DIR: puts into the game folder DIR a stand-in for the game, which records its
@@ -71,10 +71,13 @@ expect_folder_unchanged() {
     fi
 }
 
-# What a launch adds to a game folder at the most, by path under it: the four files it writes
-# and the records of the two stand-ins.
-E2E_LAUNCH_WRITES=(./vk_unlockedheroes.xml ./options.xml ./Mods/Velkan/vk_options.xml
-    ./modsset.txt ./ghostrecon-started.txt ./Mods/Velkan/mp32wav-ran.txt)
+# The four files that a launch writes, by path under the game folder.
+E2E_WRITTEN_FILES=(vk_unlockedheroes.xml options.xml Mods/Velkan/vk_options.xml modsset.txt)
+
+# What a launch adds to a game folder at the most, by path under it as folder_listing gives it:
+# the four files it writes and the records of the two stand-ins.
+E2E_LAUNCH_WRITES=("${E2E_WRITTEN_FILES[@]/#/./}" ./ghostrecon-started.txt
+    ./Mods/Velkan/mp32wav-ran.txt)
 
 # folder_listing DIR: the path of every entry under DIR, one a line, in one order.
 folder_listing() {

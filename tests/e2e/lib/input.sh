@@ -1,20 +1,28 @@
 # shellcheck shell=bash
 # Real input through the X server (XTEST), as a player gives it.
 
-# focus_window TITLE: gives the keyboard focus to the visible window so titled. Xvfb has no
-# window manager, so the X focus is set directly on the X window that Wine shows it in.
+# focus_window TITLE: gives the keyboard focus to the one visible window so titled that takes
+# input (a launcher behind its own message box, which shares its title, takes none). Xvfb has no
+# window manager, so the X focus is set directly on the X window that Wine shows it in. Anything
+# but exactly one such window fails, with the probe's report.
 focus_window() {
     local report="$E2E_WORK/logs/focus-report.txt"
-    local x11
+    local windows x11
     inspect "$report" dialog "$1" || true
-    x11=$(grep -E '^window .* visible=1 ' "$report" | head -n 1 | grep -Eo 'x11=0x[0-9A-F]+' |
-        cut -d= -f2 || true)
-    if [ -z "$x11" ]; then
-        x11=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
-    fi
-    if [ -z "$x11" ]; then
-        echo "no visible window titled '$1' to focus"
+    windows=$(grep -E '^window .* visible=1 ' "$report" | grep -E ' enabled=1( |$)')
+    if [ -z "$windows" ] || [[ $windows == *$'\n'* ]]; then
+        echo "not one visible window titled '$1' that takes input; the probe reported:"
+        cat "$report"
         return 1
+    fi
+    x11=$(field "$windows" x11)
+    if [ -z "$x11" ]; then
+        # Where Wine keeps no X window in the window's properties, the X server knows it by title.
+        x11=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null)
+        if [ -z "$x11" ] || [[ $x11 == *$'\n'* ]]; then
+            echo "not one X window titled '$1': '$x11'"
+            return 1
+        fi
     fi
     if ! retry_until 5 0.25 take_focus "$x11"; then
         echo "window '$1' ($x11) did not take the focus"
@@ -53,9 +61,14 @@ click_control() {
 #   key:NAME    a key press (an xdotool key name: Tab, shift+Tab, space, Return)
 #   click:ID    a mouse click into the middle of the control ID
 #   text:TEXT   TEXT typed key by key
+# After each action it waits until the window shows what the action did, so that the next one
+# meets the window as a person would: typed text, until the control with the focus ends with
+# it; a key or a click, until the launcher's windows report anything else than before (another
+# focus, check or text, a message box) or have gone.
 user_input() {
-    local action
+    local action before="$E2E_WORK/logs/input-before.txt"
     for action in "$@"; do
+        inspect "$before" dialog "Velkan Launcher" || true
         case $action in
         key:*) press_key "${action#key:}" ;;
         click:*) click_control "Velkan Launcher" "${action#click:}" ;;
@@ -65,9 +78,33 @@ user_input() {
             false
             ;;
         esac || return 1
-        # Lets the launcher handle one action before the next arrives, as a person would.
-        sleep 0.3
+        if [[ $action == text:* ]]; then
+            retry_until 10 0.2 focus_text_ends_with "${action#text:}"
+        else
+            retry_until 10 0.2 launcher_changed "$before"
+        fi || {
+            echo "the launcher window showed nothing of $action"
+            return 1
+        }
     done
+}
+
+# focus_text_ends_with TEXT: one inspection of the launcher window; whether the control with the
+# focus holds a text that ends with TEXT. Of no use to wait for once the window has gone.
+focus_text_ends_with() {
+    local report="$E2E_WORK/logs/input-after.txt" launcher focus
+    inspect "$report" dialog "Velkan Launcher" || return "$E2E_NO_USE"
+    launcher=$(window_block "$report" "$IDC_START")
+    focus=$(field "$(grep '^focus ' <<<"$launcher")" id)
+    [[ $(field "$(control_line "$launcher" "$focus")" text) == *"$1" ]]
+}
+
+# launcher_changed BEFORE: one inspection of the launcher's windows; whether their report differs
+# from the report BEFORE, or they have gone.
+launcher_changed() {
+    local now="$E2E_WORK/logs/input-after.txt"
+    inspect "$now" dialog "Velkan Launcher" || return 0
+    ! cmp -s "$1" "$now"
 }
 
 # close_with_escape: Esc in the launcher window; whether the launcher then ended in time.

@@ -34,6 +34,12 @@ window_gone() {
     ! inspect "$E2E_WORK/logs/window-gone.txt" dialog "$1"
 }
 
+# launcher_answers: whether the launcher window handles a message again within ten seconds: what
+# it did for the input before, the rest of a button's handler included, has ended.
+launcher_answers() {
+    inspect "$E2E_WORK/logs/answers.txt" answers "Velkan Launcher"
+}
+
 # open_launcher REPORT: starts the launcher and waits until its window shows Start; the
 # inspection report of the window is left in REPORT.
 open_launcher() {

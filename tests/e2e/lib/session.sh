@@ -12,6 +12,9 @@ e2e_started_pids=()
 e2e_xvfb_pid=
 program_pid=
 launcher_pid=
+# The screen of a run's virtual display, in pixels.
+E2E_SCREEN_WIDTH=1024
+E2E_SCREEN_HEIGHT=768
 # Set to 1, the clean-up also removes the prefix (the benchmarks' prefix lives as long as they do).
 E2E_REMOVE_PREFIX=${E2E_REMOVE_PREFIX:-0}
 
@@ -71,7 +74,7 @@ start_display() {
         if [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ]; then
             continue
         fi
-        Xvfb ":$number" -screen 0 1024x768x24 -nolisten tcp \
+        Xvfb ":$number" -screen 0 "${E2E_SCREEN_WIDTH}x${E2E_SCREEN_HEIGHT}x24" -nolisten tcp \
             >"$E2E_WORK/logs/xvfb-$attempt.log" 2>&1 &
         e2e_xvfb_pid=$!
         if retry_until 10 0.1 display_answers "$number"; then
@@ -99,6 +102,60 @@ wine_logged() {
     "$@" </dev/null >"$E2E_WORK/logs/$name.log" 2>&1
 }
 
+# wine_output NAME COMMAND...: runs a Wine command for what it answers, and prints its standard
+# output alone, without carriage returns; that output is kept in logs/NAME.out and the command's
+# diagnostics, which Wine mixes with nothing of the answer, in logs/NAME.log. Fails as the
+# command does.
+wine_output() {
+    local name=$1
+    shift
+    "$@" </dev/null >"$E2E_WORK/logs/$name.out" 2>"$E2E_WORK/logs/$name.log" || return 1
+    tr -d '\r' <"$E2E_WORK/logs/$name.out"
+}
+
+# wine_value NAME COMMAND...: prints the one value that a Wine command answers on its standard
+# output. An answer of anything but one line that holds something fails, and the command with
+# all that it said goes to standard error.
+wine_value() {
+    local name=$1 answer
+    shift
+    if answer=$(wine_output "$name" "$@") && [ -n "$answer" ] && [[ $answer != *$'\n'* ]]; then
+        printf '%s\n' "$answer"
+        return 0
+    fi
+    unexpected_answer "$name" "one value" "$@"
+}
+
+# unexpected_answer NAME WANTED COMMAND...: says on standard error that COMMAND, run by
+# wine_output as NAME, did not answer WANTED, with all that it said; fails.
+unexpected_answer() {
+    local name=$1 wanted=$2
+    shift 2
+    {
+        echo "error: '$*' did not answer $wanted; its standard output:"
+        cat -A "$E2E_WORK/logs/$name.out"
+        echo "and its diagnostics:"
+        cat "$E2E_WORK/logs/$name.log"
+    } >&2
+    return 1
+}
+
+# registry_value NAME KEY VALUE: prints the data of one value of the prefix's registry, as the
+# line of reg query's answer that names it holds it. Anything but exactly one such line fails.
+registry_value() {
+    local name=$1 answer lines
+    answer=$(wine_output "$name" e2e_wine reg query "$2" /v "$3") || {
+        unexpected_answer "$name" "the value $3" reg query "$2" /v "$3"
+        return 1
+    }
+    lines=$(grep -E "^ +$3 +REG_[A-Z_]+ +" <<<"$answer")
+    if [ -z "$lines" ] || [[ $lines == *$'\n'* ]]; then
+        unexpected_answer "$name" "one line naming $3" reg query "$2" /v "$3"
+        return 1
+    fi
+    sed -E "s/^ +$3 +REG_[A-Z_]+ +//" <<<"$lines"
+}
+
 # start_program EXE LOG: starts a Windows program in the background from the work folder, its
 # output appended to logs/LOG.log; sets program_pid.
 start_program() {
@@ -123,6 +180,14 @@ stop_process() {
 wait_for_exit() {
     retry_until "$2" 0.2 process_ended "$1" || return 1
     wait "$1" 2>/dev/null || true
+}
+
+# expect_all_ended WHAT: every Wine process of the run's prefix ends within a minute, the
+# launcher and all that it started, so that none of them can change a file any more and a check
+# made afterwards sees all that they did.
+expect_all_ended() {
+    timeout 60 wineserver -w >>"$E2E_WORK/logs/wineserver-idle.log" 2>&1 ||
+        fail "$1: Wine's processes were still running a minute later"
 }
 
 process_ended() {

@@ -3,6 +3,16 @@
 
 e2e_failures=0
 
+# The exit status by which a test tells CTest that it was skipped (SKIP_RETURN_CODE in
+# tests/e2e/CMakeLists.txt).
+E2E_SKIPPED=77
+
+# e2e_skip REASON: ends the test as skipped, saying why.
+e2e_skip() {
+    echo "skipped: $1"
+    exit "$E2E_SKIPPED"
+}
+
 # fail MESSAGE: records a failed expectation; the test goes on to show every difference.
 fail() {
     echo "FAIL: $*"

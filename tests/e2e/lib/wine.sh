@@ -96,16 +96,12 @@ choose_programs() {
     fi
 }
 
-# The exit status by which a test tells CTest that it was skipped (SKIP_RETURN_CODE).
-E2E_SKIPPED=77
-
 # e2e_skip_without_wine: ends the test as skipped, with the reason, when the program under test
 # is not to run here (see program_unavailable_reason).
 e2e_skip_without_wine() {
     local reason
     reason=$(program_unavailable_reason "$WINEARCH")
     if [ -n "$reason" ]; then
-        echo "skipped: $reason"
-        exit "$E2E_SKIPPED"
+        e2e_skip "$reason"
     fi
 }

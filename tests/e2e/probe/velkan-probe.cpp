@@ -6,11 +6,14 @@
 //                                               in its client pixels, one line each
 //   velkan-probe syscommand TITLE ID          posts the system command ID (decimal) to each
 //                                               visible window so titled, as its menu would
+//   velkan-probe answers TITLE                whether each window so titled handles a message
+//                                               sent to it now, within ten seconds
 //   velkan-probe template EXE ID              the dialog template ID (decimal) of the
 //                                               executable EXE, its window and its controls
 // The dialog manager sizes a control by mapping its width and height, not its right and bottom
 // edges; to get a control's pixel size, pass the width and height as R and B.
-// Exits with 0 when a window or template was found, 1 when none was, 2 on a wrong command line.
+// Exits with 0 when a window or template was found (for answers: each window answered), 1 when
+// none was (or one did not answer), 2 on a wrong command line.
 #include <windows.h>
 
 #include <fcntl.h>
@@ -99,6 +102,20 @@ int PostSystemCommand(const std::wstring& title, const wchar_t* command) {
     return result;
 }
 
+// A window answers a sent message only once its thread takes messages again: whatever that thread
+// was doing for earlier input, such as the rest of a button's handler after a message box, has
+// ended by then.
+int AwaitAnswers(const std::wstring& title) {
+    const auto windows = WindowsTitled(title);
+    for (HWND window : windows) {
+        DWORD_PTR ignored = 0;
+        if (!SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, 10000, &ignored)) {
+            return kNotFound;
+        }
+    }
+    return windows.empty() ? kNotFound : kFound;
+}
+
 int ReportTemplate(const wchar_t* executable, const wchar_t* id) {
     const UINT number = std::wcstoul(id, nullptr, 10);
     const UniqueModule module = LoadResources(executable);
@@ -131,12 +148,14 @@ int wmain(int argc, wchar_t** argv) {
         result = ReportMappedRects(argv[2], argv + 3, argc - 3);
     } else if (command == L"syscommand" && argc == 4) {
         result = PostSystemCommand(argv[2], argv[3]);
+    } else if (command == L"answers" && argc == 3) {
+        result = AwaitAnswers(argv[2]);
     } else if (command == L"template" && argc == 4) {
         result = ReportTemplate(argv[2], argv[3]);
     } else {
         std::fputs("usage: velkan-probe windows | dialog TITLE | msgbox TITLE | "
                    "maprect TITLE LEFT TOP RIGHT BOTTOM... | syscommand TITLE ID | "
-                   "template EXE ID\n",
+                   "answers TITLE | template EXE ID\n",
                    stderr);
     }
     std::fflush(stdout);
