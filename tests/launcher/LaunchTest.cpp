@@ -11,13 +11,12 @@
 
 namespace {
 
-const std::string kGameOptions =
-    "<OptionsFile><Gameplay><BloodOn>TRUE</BloodOn></Gameplay></OptionsFile>";
 const std::string kModOptions = "<VKOptionsFile><FirstRun>TRUE</FirstRun><DoIntro>TRUE</DoIntro>"
                                 "<WindowMode>FALSE</WindowMode><ShowFPSRate>FALSE</ShowFPSRate>"
                                 "</VKOptionsFile>";
-// After the first run the check boxes show, so the player can change them.
-const std::string kModOptionsAfterFirstRun =
+// After the first run the check boxes show, so the player can change them: the intro on, the
+// other two off.
+const std::string kModOptionsIntroOn =
     "<VKOptionsFile><FirstRun>FALSE</FirstRun><DoIntro>TRUE</DoIntro>"
     "<WindowMode>FALSE</WindowMode><ShowFPSRate>FALSE</ShowFPSRate></VKOptionsFile>";
 const std::string kStopMessage =
@@ -290,7 +289,7 @@ TEST_F(LaunchTest, AReadOnlyOptionsFileStaysAsItWasAndTheGameStillStarts) {
 TEST_F(LaunchTest, AGameOptionsFileThatDidNotLoadIsLeftAlone) {
     const std::string broken = "<OptionsFile><BloodOn>TRUE</Blood";
     game.WriteGameOptions(broken);
-    game.WriteModOptions(kModOptionsAfterFirstRun);
+    game.WriteModOptions(kModOptionsIntroOn);
     user::RunModal(dlg, [](CDialog& d) {
         user::Click(d, IDC_WINDOW_MODE);
         user::Click(d, IDC_START);
@@ -313,7 +312,7 @@ TEST_F(LaunchTest, AMissingModFolderIsSkippedSilently) {
 TEST_F(LaunchTest, TheCheckBoxesReachBothOptionsFiles) {
     game.WriteGameOptions(
         ReadBytes(std::filesystem::path(VELKAN_TEST_FIXTURES) / "options-read.xml"));
-    game.WriteModOptions(kModOptionsAfterFirstRun);
+    game.WriteModOptions(kModOptionsIntroOn);
     user::RunModal(dlg, [](CDialog& d) {
         user::Click(d, IDC_DISPLAY_INTRO); // on from the mod's settings: now off
         user::Click(d, IDC_WINDOW_MODE);
