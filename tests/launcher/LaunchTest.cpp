@@ -277,13 +277,13 @@ TEST_F(LaunchTest, ABatchFileThatFailsToStartDoesNotStopTheGame) {
 TEST_F(LaunchTest, AReadOnlyOptionsFileStaysAsItWasAndTheGameStillStarts) {
     const auto options = game.GameFolder() / "options.xml";
     chmod(options.c_str(), 0444);
+    const std::set<std::string> listed = Listing(game);
     user::RunModal(dlg, [](CDialog& d) { user::Click(d, IDC_START); });
     EXPECT_EQ(ReadBytes(options), kGameOptions);
     EXPECT_EQ(headless::TheMachine().processStarts.size(), 2u);
     EXPECT_NE(Files()["vk_options.xml"].find("<FirstRun>FALSE</FirstRun>"), std::string::npos);
-    for (const auto& entry : std::filesystem::directory_iterator(game.GameFolder())) {
-        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
-    }
+    // Nothing left beside the file that stayed, nor anywhere else under the game folder.
+    EXPECT_EQ(Listing(game), ListingAfterALaunch(game, listed));
 }
 
 TEST_F(LaunchTest, AGameOptionsFileThatDidNotLoadIsLeftAlone) {
