@@ -37,7 +37,6 @@ protected:
                "Mods\\Velkan\\mp32wav.bat\"\"";
     }
 
-    // The files of the game folder and the mod folder, by name.
     // Whether the launcher paused, as it does once it has started the game.
     static bool Paused() {
         const auto& events = headless::TheMachine().events;
@@ -45,6 +44,7 @@ protected:
                            [](const std::string& event) { return event.rfind("sleep: ", 0) == 0; });
     }
 
+    // The files of the game folder and the mod folder, by name.
     std::map<std::string, std::string> Files() const {
         std::map<std::string, std::string> files;
         for (const auto& folder : {game.GameFolder(), game.ModFolder()}) {
