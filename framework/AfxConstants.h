@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/AfxTypes.h"
+
 // The Win32 constants the launcher and the framework use, each with the value the system gives
 // it, written once. The Windows backend's sources include the system's headers first: there
 // the system's macros stand and each value here is checked against the system's, so that the
@@ -59,8 +61,13 @@ AFX_WIN32_CONSTANT(SM_CXICON, 11)
 AFX_WIN32_CONSTANT(SM_CYICON, 12)
 
 AFX_WIN32_CONSTANT(REG_SZ, 1)
+AFX_WIN32_CONSTANT(ERROR_SUCCESS, 0L)
 AFX_WIN32_CONSTANT(ERROR_FILE_NOT_FOUND, 2L)
 AFX_WIN32_CONSTANT(ERROR_INVALID_HANDLE, 6L)
 AFX_WIN32_CONSTANT(ERROR_INVALID_PARAMETER, 87L)
+AFX_WIN32_CONSTANT(ERROR_MORE_DATA, 234L)
+
+AFX_WIN32_CONSTANT(E_POINTER, AfxHResult(0x80004003))
+AFX_WIN32_CONSTANT(E_OUTOFMEMORY, AfxHResult(0x8007000E))
 
 #undef AFX_WIN32_CONSTANT

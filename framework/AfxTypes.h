@@ -34,6 +34,11 @@ using INT_PTR = std::intptr_t;
 using LRESULT = LPARAM;
 static_assert(sizeof(HRESULT) == 4, "a result code is 32 bits wide");
 
+// A result code from its 32 bits as the system's documentation writes them.
+constexpr HRESULT AfxHResult(std::uint32_t code) {
+    return static_cast<HRESULT>(code);
+}
+
 using HWND = struct HWND__*;
 using HICON = struct HICON__*;
 using HCURSOR = HICON;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/AfxConstants.h"
 #include "framework/CString.h"
 
 #include <optional>
@@ -24,9 +25,6 @@ private:
 // (line end and inserts such as "%1" included); false when it has none.
 bool AfxSystemMessageText(HRESULT hr, CString& text);
 
-constexpr HRESULT AfxHResult(std::uint32_t code) {
-    return static_cast<HRESULT>(code);
-}
-
-constexpr HRESULT E_POINTER_RESULT = AfxHResult(0x80004003);
-constexpr HRESULT E_OUTOFMEMORY_RESULT = AfxHResult(0x8007000E);
+// The names under which the XML documents' loaders raise two of the system's codes.
+constexpr HRESULT E_POINTER_RESULT = E_POINTER;
+constexpr HRESULT E_OUTOFMEMORY_RESULT = E_OUTOFMEMORY;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/AfxConstants.h"
 #include "framework/AfxTypes.h"
 
 #include <memory>
@@ -27,6 +28,3 @@ private:
     struct Key;
     std::unique_ptr<Key> m_key; // empty while no key is open
 };
-
-constexpr LONG AFX_ERROR_SUCCESS = 0;
-constexpr LONG AFX_ERROR_MORE_DATA = 234;

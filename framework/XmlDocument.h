@@ -35,7 +35,9 @@ private:
     std::shared_ptr<const Impl> m_impl;
 };
 
-// The one XML document object of the launcher. Empty until CreateInstance succeeds.
+// An XML document object: the launcher keeps one for start-up's reading of the options files
+// and makes one of its own for each options file it is about to write, to see that the file
+// loads. Empty until CreateInstance succeeds.
 // Documents are read without DTDs or external entities: a document carrying a
 // DOCTYPE fails to load.
 class CXmlDocument {

@@ -88,13 +88,13 @@ void CLauncherDlg::ReadGamePaths() {
     CRegKey key;
     if (key.OpenLocalMachine(
             "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\GhostRecon.exe") ==
-        AFX_ERROR_SUCCESS) {
+        ERROR_SUCCESS) {
         DWORD size = 255;
         const LONG result = key.QueryValue("Path", reinterpret_cast<BYTE*>(buffer), &size);
-        if (result != AFX_ERROR_SUCCESS) {
+        if (result != ERROR_SUCCESS) {
             // A value too long for the buffer leaves it undefined: treat it as no usable path.
             std::fill(std::begin(buffer), std::end(buffer), '\0');
-            bTooLong = result == AFX_ERROR_MORE_DATA;
+            bTooLong = result == ERROR_MORE_DATA;
         }
     }
 

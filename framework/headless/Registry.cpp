@@ -47,7 +47,7 @@ LONG CRegKey::OpenLocalMachine(const char* subKey) {
         return ERROR_FILE_NOT_FOUND;
     }
     m_key = std::make_unique<Key>(Key{path});
-    return AFX_ERROR_SUCCESS;
+    return ERROR_SUCCESS;
 }
 
 LONG CRegKey::QueryValue(const char* valueName, BYTE* data, DWORD* size) const {
@@ -72,7 +72,7 @@ LONG CRegKey::QueryValue(const char* valueName, BYTE* data, DWORD* size) const {
         // The system leaves the buffer undefined here; make any caller that reads it see junk.
         std::memset(data, 'X', *size);
         *size = length;
-        return AFX_ERROR_MORE_DATA;
+        return ERROR_MORE_DATA;
     }
     if (data != nullptr) {
         std::memcpy(data, bytes.data(), bytes.size());
@@ -80,7 +80,7 @@ LONG CRegKey::QueryValue(const char* valueName, BYTE* data, DWORD* size) const {
     if (size != nullptr) {
         *size = length;
     }
-    return AFX_ERROR_SUCCESS;
+    return ERROR_SUCCESS;
 }
 
 void CRegKey::Close() {

@@ -54,7 +54,7 @@ CXmlNode CXmlNode::NextSibling() const {
 
 CString CXmlNode::NodeName() const {
     if (!m_impl) {
-        throw CComError(E_POINTER_RESULT);
+        throw CComError(E_POINTER);
     }
     const xmlNode* node = m_impl->node;
     switch (node->type) {
@@ -76,7 +76,7 @@ CString CXmlNode::NodeName() const {
 
 CString CXmlNode::Text() const {
     if (!m_impl) {
-        throw CComError(E_POINTER_RESULT);
+        throw CComError(E_POINTER);
     }
     const std::unique_ptr<xmlChar, XmlFreeDeleter> content(xmlNodeGetContent(m_impl->node));
     return Ansi(Trimmed(Utf8(content.get())));
@@ -84,7 +84,7 @@ CString CXmlNode::Text() const {
 
 CString CXmlNode::Xml(BOOL* pbWhole) const {
     if (!m_impl) {
-        throw CComError(E_POINTER_RESULT);
+        throw CComError(E_POINTER);
     }
     InitXmlLibrary();
     // Serialised as UTF-8 rather than with character references, so that characters outside
@@ -92,7 +92,7 @@ CString CXmlNode::Xml(BOOL* pbWhole) const {
     const std::unique_ptr<xmlOutputBuffer, OutputBufferCloser> buffer(
         xmlAllocOutputBuffer(nullptr));
     if (!buffer) {
-        throw CComError(E_OUTOFMEMORY_RESULT);
+        throw CComError(E_OUTOFMEMORY);
     }
     xmlNodeDumpOutput(buffer.get(), m_impl->document.get(), m_impl->node, 0, 0, "UTF-8");
     xmlOutputBufferFlush(buffer.get());

@@ -55,7 +55,7 @@ CBstr AfxAnsiToBstr(const char* bytes, int length) {
     }
     CBstr text(::SysAllocStringLen(nullptr, static_cast<UINT>(wideLength)));
     if (!text) {
-        throw CComError(E_OUTOFMEMORY_RESULT);
+        throw CComError(E_OUTOFMEMORY);
     }
     if (length != 0 &&
         ::MultiByteToWideChar(CP_ACP, 0, bytes, length, text.get(), wideLength) == 0) {

@@ -9,7 +9,7 @@ namespace {
 // One of the node's BSTR properties.
 template <class Getter> CBstr ReadBstr(const CXmlNode::Impl* impl, Getter getter) {
     if (impl == nullptr) {
-        throw CComError(E_POINTER_RESULT);
+        throw CComError(E_POINTER);
     }
     CBstr text;
     AfxCheckResult((impl->node.get()->*getter)(text.put()));

@@ -2,7 +2,6 @@
 #include "framework/ComError.h"
 #include "framework/WinApp.h"
 #include "framework/headless/Headless.h"
-#include "framework/headless/sim/CompiledResources.h"
 #include "resource.h"
 #include "tests/support/User.h"
 
@@ -296,12 +295,10 @@ TEST_F(DialogTest, TheWindowsOwnState) {
 
         CRect client;
         d.GetClientRect(&client);
-        // The template's size in the dialogs' font, MS Sans Serif at 8 points: 6 by 13 pixels
-        // for 4 by 8 dialog units.
-        const CRect& units =
-            headless::detail::ProgramResources().dialogs.at(IDD_LAUNCHER_DIALOG).rect;
-        EXPECT_EQ(client.Width(), units.Width() * 6 / 4);
-        EXPECT_EQ(client.Height(), units.Height() * 13 / 8);
+        // The template's 268 by 186 dialog units in the dialogs' font, MS Sans Serif at 8
+        // points, whose 6 by 13 pixels make 4 by 8 dialog units: 402 by 302 pixels (302.25).
+        EXPECT_EQ(client.Width(), 402);
+        EXPECT_EQ(client.Height(), 302);
         headless::Window(d).clientWidth = 36;
         headless::Window(d).clientHeight = 20;
         d.GetClientRect(&client);

@@ -70,7 +70,7 @@ const InPlaceCase kInPlaceCases[] = {
      [](const std::string&, const std::string& target) {
          headless::TheMachine().deniedReplaces[target] = headless::kHeldForGood;
      },
-     "<n/>\r\n", true, true, "write in place", 2 * AFX_REPLACE_ATTEMPTS - 1},
+     "<n/>\r\n", true, true, "write in place", 11}, // six tries refused, five pauses
     {"a replacing refused twice",
      [](const std::string&, const std::string& target) {
          headless::TheMachine().deniedReplaces[target] = 2;

@@ -230,7 +230,7 @@ TEST_F(XmlDocumentTest, WalkingPastTheEndGivesEmptyHandles) {
         text.NextSibling().NodeName();
         FAIL() << "no error raised";
     } catch (const CComError& error) {
-        EXPECT_EQ(error.Error(), E_POINTER_RESULT);
+        EXPECT_EQ(error.Error(), E_POINTER);
     }
 }
 
@@ -249,7 +249,7 @@ TEST(XmlDocument, CreationFailsOnceWhenAFailureIsInjected) {
             use();
             FAIL() << "no error raised";
         } catch (const CComError& error) {
-            EXPECT_EQ(error.Error(), E_POINTER_RESULT);
+            EXPECT_EQ(error.Error(), E_POINTER);
         }
     }
     EXPECT_EQ(document.CreateInstance(), 0);

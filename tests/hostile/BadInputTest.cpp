@@ -177,7 +177,7 @@ TEST(HostileInput, DocumentsAreReadOrRefusedWithAMessage) {
         GameInstallation game;
         const bool asGame = test.role == Role::GameOptions;
         game.WriteGameOptions(asGame ? test.bytes : kGameOptions);
-        game.WriteModOptions(asGame ? kModOptionsAfterFirstRun : test.bytes);
+        game.WriteModOptions(asGame ? kModOptionsAllOff : test.bytes);
         const std::set<std::string> listed = Listing(game);
 
         LaunchAndStart();
@@ -267,7 +267,7 @@ TEST(HostileInput, RegisteredPathsAreUsedOrFindNothing) {
         const auto folder = temp.Path() / test.folder;
         if (!test.folder.empty()) {
             std::filesystem::remove_all(folder);
-            InstallGame(folder, kGameOptions, kModOptionsAfterFirstRun);
+            InstallGame(folder, kGameOptions, kModOptionsAllOff);
         }
         const std::string registered = test.value(root);
         headless::TheMachine().registry[kAppPathsKey]["Path"] = {registered, test.type};

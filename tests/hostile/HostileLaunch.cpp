@@ -9,13 +9,7 @@ std::string GameNotFound(const std::string& gameFolder) {
            "ghostrecon.exe\n\nPlease install Ghost Recon, or put this launcher into the game "
            "folder and start it there.";
 }
-const char* const kAppPathsKey =
-    "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\GhostRecon.exe";
-const std::string kGameOptions = "<OptionsFile><Gameplay><BloodOn>TRUE</BloodOn></Gameplay>"
-                                 "<PlayerName>Kestrel</PlayerName></OptionsFile>";
-// Every switch off, as a mod options file that cannot be read leaves them, so that the game
-// options file comes out the same either way.
-const std::string kModOptionsAfterFirstRun =
+const std::string kModOptionsAllOff =
     "<VKOptionsFile><FirstRun>FALSE</FirstRun><DoIntro>FALSE</DoIntro>"
     "<WindowMode>FALSE</WindowMode><ShowFPSRate>FALSE</ShowFPSRate></VKOptionsFile>";
 
@@ -93,22 +87,24 @@ std::string Entry(const std::filesystem::path& path) {
 } // namespace
 
 Files FilesOf(const GameInstallation& game) {
-    return {{"vk_unlockedheroes.xml", Entry(game.GameFolder() / "vk_unlockedheroes.xml")},
-            {"options.xml", Entry(game.GameFolder() / "options.xml")},
-            {"vk_options.xml", Entry(game.ModFolder() / "vk_options.xml")},
-            {"modsset.txt", Entry(game.GameFolder() / "modsset.txt")}};
+    Files files;
+    for (const char* written : kWrittenFiles) {
+        const std::filesystem::path path(written);
+        files[path.filename().string()] = Entry(game.GameFolder() / path);
+    }
+    return files;
 }
 
 void PrepareFiles(const GameInstallation& game) {
     game.WriteGameOptions(kGameOptions);
-    game.WriteModOptions(kModOptionsAfterFirstRun);
+    game.WriteModOptions(kModOptionsAllOff);
     WriteBytes(game.GameFolder() / "vk_unlockedheroes.xml", "<UnlockedHeroes/>\r\n");
     WriteBytes(game.GameFolder() / "modsset.txt", "// an earlier list\r\n");
 }
 
 Files FilesAfterAPlainLaunch() {
     const std::filesystem::path fixtures(VELKAN_TEST_FIXTURES);
-    // kGameOptions with the switches of kModOptionsAfterFirstRun, in the file's 104 lines.
+    // kGameOptions with the switches of kModOptionsAllOff, in the file's 104 lines.
     const std::string options = ReadBytes(fixtures / "options-plain-launch.xml");
     return {{"vk_unlockedheroes.xml", ReadBytes(fixtures / "vk_unlockedheroes.xml")},
             {"options.xml", options},

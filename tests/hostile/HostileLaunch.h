@@ -13,9 +13,9 @@
 extern const char* const kFailedLoad;
 // The stop message of a game folder without the game's program.
 std::string GameNotFound(const std::string& gameFolder);
-extern const char* const kAppPathsKey;
-extern const std::string kGameOptions;
-extern const std::string kModOptionsAfterFirstRun;
+// After the first run, every switch off, as a mod options file that cannot be read leaves
+// them, so that the game options file comes out the same either way.
+extern const std::string kModOptionsAllOff;
 
 // Opens the launcher on the registered installation and presses Start.
 void LaunchAndStart();
@@ -40,10 +40,11 @@ struct stat Status(const std::filesystem::path& path);
 using Files = std::map<std::string, std::string>;
 Files FilesIn(const std::filesystem::path& folder);
 
-// The four files that a launch writes, by name: a file's bytes, "<folder>" for a folder and
-// "<none>" when there is nothing.
+// The four files that a launch writes, by their names alone: a file's bytes, "<folder>" for a
+// folder and "<none>" when there is nothing.
 Files FilesOf(const GameInstallation& game);
 // Both options files and earlier versions of the mod's two files in the game folder.
 void PrepareFiles(const GameInstallation& game);
-// The four files as a launch without any trouble leaves them after PrepareFiles, written out.
+// The four files as a launch without any trouble leaves them after PrepareFiles, written out,
+// by their names alone.
 Files FilesAfterAPlainLaunch();

@@ -28,10 +28,6 @@ const struct {
     {"the system's moving the new file in", ReplaceStep::MoveIn},
 };
 
-// The files in the order a launch replaces them.
-const char* const kWritten[] = {"vk_unlockedheroes.xml", "options.xml", "vk_options.xml",
-                                "modsset.txt"};
-
 // Watches a folder for files made, written, removed and moved in while it lives.
 class FolderWatch {
 public:
@@ -102,9 +98,10 @@ TEST(InterruptedWrite, ALaunchInterruptedAnywhereLeavesEveryFileWhole) {
     int started = 0;
     for (const auto& launch : launches) {
         SCOPED_TRACE(launch.name);
-        for (int call = 1; call <= 4; ++call) {
+        for (int call = 1; call <= static_cast<int>(std::size(kWrittenFiles)); ++call) {
             for (const auto& step : kSteps) {
-                const std::string failing = kWritten[call - 1];
+                const std::string failing =
+                    std::filesystem::path(kWrittenFiles[call - 1]).filename().string();
                 SCOPED_TRACE(failing + " at " + step.name);
                 ++cases;
                 GameInstallation game;

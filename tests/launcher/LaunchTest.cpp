@@ -11,13 +11,12 @@
 
 namespace {
 
-const std::string kGameOptions =
-    "<OptionsFile><Gameplay><BloodOn>TRUE</BloodOn></Gameplay></OptionsFile>";
 const std::string kModOptions = "<VKOptionsFile><FirstRun>TRUE</FirstRun><DoIntro>TRUE</DoIntro>"
                                 "<WindowMode>FALSE</WindowMode><ShowFPSRate>FALSE</ShowFPSRate>"
                                 "</VKOptionsFile>";
-// After the first run the check boxes show, so the player can change them.
-const std::string kModOptionsAfterFirstRun =
+// After the first run the check boxes show, so the player can change them: the intro on, the
+// other two off.
+const std::string kModOptionsIntroOn =
     "<VKOptionsFile><FirstRun>FALSE</FirstRun><DoIntro>TRUE</DoIntro>"
     "<WindowMode>FALSE</WindowMode><ShowFPSRate>FALSE</ShowFPSRate></VKOptionsFile>";
 const std::string kStopMessage =
@@ -38,7 +37,6 @@ protected:
                "Mods\\Velkan\\mp32wav.bat\"\"";
     }
 
-    // The files of the game folder and the mod folder, by name.
     // Whether the launcher paused, as it does once it has started the game.
     static bool Paused() {
         const auto& events = headless::TheMachine().events;
@@ -46,6 +44,7 @@ protected:
                            [](const std::string& event) { return event.rfind("sleep: ", 0) == 0; });
     }
 
+    // The files of the game folder and the mod folder, by name.
     std::map<std::string, std::string> Files() const {
         std::map<std::string, std::string> files;
         for (const auto& folder : {game.GameFolder(), game.ModFolder()}) {
@@ -278,19 +277,19 @@ TEST_F(LaunchTest, ABatchFileThatFailsToStartDoesNotStopTheGame) {
 TEST_F(LaunchTest, AReadOnlyOptionsFileStaysAsItWasAndTheGameStillStarts) {
     const auto options = game.GameFolder() / "options.xml";
     chmod(options.c_str(), 0444);
+    const std::set<std::string> listed = Listing(game);
     user::RunModal(dlg, [](CDialog& d) { user::Click(d, IDC_START); });
     EXPECT_EQ(ReadBytes(options), kGameOptions);
     EXPECT_EQ(headless::TheMachine().processStarts.size(), 2u);
     EXPECT_NE(Files()["vk_options.xml"].find("<FirstRun>FALSE</FirstRun>"), std::string::npos);
-    for (const auto& entry : std::filesystem::directory_iterator(game.GameFolder())) {
-        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
-    }
+    // Nothing left beside the file that stayed, nor anywhere else under the game folder.
+    EXPECT_EQ(Listing(game), ListingAfterALaunch(game, listed));
 }
 
 TEST_F(LaunchTest, AGameOptionsFileThatDidNotLoadIsLeftAlone) {
     const std::string broken = "<OptionsFile><BloodOn>TRUE</Blood";
     game.WriteGameOptions(broken);
-    game.WriteModOptions(kModOptionsAfterFirstRun);
+    game.WriteModOptions(kModOptionsIntroOn);
     user::RunModal(dlg, [](CDialog& d) {
         user::Click(d, IDC_WINDOW_MODE);
         user::Click(d, IDC_START);
@@ -313,7 +312,7 @@ TEST_F(LaunchTest, AMissingModFolderIsSkippedSilently) {
 TEST_F(LaunchTest, TheCheckBoxesReachBothOptionsFiles) {
     game.WriteGameOptions(
         ReadBytes(std::filesystem::path(VELKAN_TEST_FIXTURES) / "options-read.xml"));
-    game.WriteModOptions(kModOptionsAfterFirstRun);
+    game.WriteModOptions(kModOptionsIntroOn);
     user::RunModal(dlg, [](CDialog& d) {
         user::Click(d, IDC_DISPLAY_INTRO); // on from the mod's settings: now off
         user::Click(d, IDC_WINDOW_MODE);

@@ -9,9 +9,6 @@
 
 namespace {
 
-constexpr const char* kAppPathsKey =
-    "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\GhostRecon.exe";
-
 std::string ModOptions(const std::string& firstRun, const std::string& doIntro,
                        const std::string& windowMode, const std::string& showFps) {
     return "<VKOptionsFile><FirstRun>" + firstRun + "</FirstRun><DoIntro>" + doIntro +

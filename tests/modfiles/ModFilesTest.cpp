@@ -19,7 +19,8 @@ TEST(ModsSettingsText, ListsTheExpansionsFoundAndTheMod) {
         SCOPED_TRACE(std::to_string(test.mp1) + "/" + std::to_string(test.mp2));
         EXPECT_EQ(ModsSettingsText(test.mp1, test.mp2), test.expected);
     }
-    EXPECT_EQ(header.size(), 55u);
+    // The header line's 55 bytes and the mod's line of 16.
+    EXPECT_EQ(ModsSettingsText(FALSE, FALSE).size(), 71u);
 }
 
 TEST(UnlockedHeroesText, TheFixedListOfTwelveHeroes) {

@@ -63,14 +63,14 @@ TEST(ModOptionsText, TheWorkedExample) {
     table.m_strShowFrameRate = "TRUE";
     table.m_strDoIntro = "not written";
     table.m_strShowFPSRate = "not written";
-    const std::string expected = "<VKOptionsFile>\r\n"
-                                 "\t<FirstRun>FALSE</FirstRun>\r\n"
-                                 "\t<DoIntro>TRUE</DoIntro>\r\n"
-                                 "\t<WindowMode>FALSE</WindowMode>\r\n"
-                                 "\t<ShowFPSRate>TRUE</ShowFPSRate>\r\n"
-                                 "</VKOptionsFile>\r\n";
-    EXPECT_EQ(ModOptionsText(table), expected);
-    EXPECT_EQ(expected.size(), 157u);
+    const std::string written = ModOptionsText(table);
+    EXPECT_EQ(written, "<VKOptionsFile>\r\n"
+                       "\t<FirstRun>FALSE</FirstRun>\r\n"
+                       "\t<DoIntro>TRUE</DoIntro>\r\n"
+                       "\t<WindowMode>FALSE</WindowMode>\r\n"
+                       "\t<ShowFPSRate>TRUE</ShowFPSRate>\r\n"
+                       "</VKOptionsFile>\r\n");
+    EXPECT_EQ(written.size(), 157u);
 }
 
 TEST(ModOptionsText, AnEmptyOrOddFirstRunIsWrittenEscapedAsHeld) {

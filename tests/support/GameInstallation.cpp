@@ -5,6 +5,9 @@
 #include "resource.h"
 #include "tests/support/User.h"
 
+const std::string kGameOptions = "<OptionsFile><Gameplay><BloodOn>TRUE</BloodOn></Gameplay>"
+                                 "<PlayerName>Kestrel</PlayerName></OptionsFile>";
+
 void LayOutGame(const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder / "Mods" / "Velkan");
     std::filesystem::create_directories(folder / "Mods" / "MP1");
@@ -19,9 +22,7 @@ GameInstallation::GameInstallation() {
 }
 
 void GameInstallation::Register() const {
-    headless::SetRegistryString(
-        "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\GhostRecon.exe", "Path",
-        RegisteredPath());
+    headless::SetRegistryString(kAppPathsKey, "Path", RegisteredPath());
 }
 
 void GameInstallation::WriteGameOptions(const std::string& bytes) const {
@@ -51,8 +52,7 @@ std::set<std::string> Listing(const GameInstallation& game) {
 
 std::set<std::string> ListingAfterALaunch(const GameInstallation& game,
                                           std::set<std::string> before) {
-    for (const char* written :
-         {"vk_unlockedheroes.xml", "options.xml", "Mods/Velkan/vk_options.xml", "modsset.txt"}) {
+    for (const char* written : kWrittenFiles) {
         if (std::filesystem::exists(game.GameFolder() / written)) {
             before.insert(written);
         }

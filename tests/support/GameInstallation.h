@@ -37,6 +37,20 @@ private:
 // the mod's folder.
 void LayOutGame(const std::filesystem::path& folder);
 
+// Where the game's installer registers its folder, in the value "Path", under
+// HKEY_LOCAL_MACHINE. Written here apart from the launcher's own, so that a wrong key in the
+// launcher fails the tests.
+inline constexpr const char* kAppPathsKey =
+    "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\GhostRecon.exe";
+
+// The four files that a launch writes, in the order it writes them, by their paths under the
+// game folder.
+inline constexpr const char* kWrittenFiles[] = {"vk_unlockedheroes.xml", "options.xml",
+                                                "Mods/Velkan/vk_options.xml", "modsset.txt"};
+
+// A game options file as a player has one: blood on and a player name.
+extern const std::string kGameOptions;
+
 // Every entry under the game folder, by its path there ("Mods/Velkan/vk_options.xml").
 std::set<std::string> Listing(const GameInstallation& game);
 // What the game folder may list after a launch: what it listed before, and those of the four

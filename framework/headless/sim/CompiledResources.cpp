@@ -1,8 +1,9 @@
 #include "framework/headless/sim/CompiledResources.h"
 
-#include "framework/headless/sim/DialogTemplateFormat.h"
 #include "framework/headless/sim/HostFiles.h"
 #include "framework/headless/sim/TextEncoding.h"
+#include "framework/resfmt/DialogTemplate.h"
+#include "framework/resfmt/FieldReader.h"
 
 #include <stdexcept>
 #include <strings.h>
@@ -16,60 +17,7 @@ constexpr int kRtDialog = 5;
 constexpr int kRtString = 6;
 constexpr int kRtGroupIcon = 14;
 
-// Reads the little-endian fields of a compiled resource file, or of one resource's data.
-class CResourceReader {
-public:
-    CResourceReader(const std::string& bytes, std::size_t begin, std::size_t end)
-        : m_bytes(bytes), m_pos(begin), m_end(end) {}
-
-    bool AtEnd() const { return m_pos >= m_end; }
-    std::size_t Position() const { return m_pos; }
-    void Skip(std::size_t count) {
-        Need(count);
-        m_pos += count;
-    }
-    // The data of every resource begins on a multiple of four bytes from the start of the file.
-    void AlignToDword() { m_pos = (m_pos + 3) & ~std::size_t(3); }
-
-    DWORD Dword() { return Take(4); }
-    int Word() { return static_cast<int>(Take(2)); }
-
-    // A resource's type or name: a number after the mark 0xFFFF, or a text, which gives -1.
-    int Name() {
-        if (m_pos + 2 <= m_end && Peek(0) == 0xFF && Peek(1) == 0xFF) {
-            Skip(2);
-            return Word();
-        }
-        while (Word() != 0) {
-        }
-        return -1;
-    }
-
-private:
-    unsigned Peek(std::size_t offset) const {
-        return static_cast<unsigned char>(m_bytes[m_pos + offset]);
-    }
-
-    void Need(std::size_t count) const {
-        if (m_pos + count > m_end) {
-            throw std::runtime_error("the compiled resources are cut short");
-        }
-    }
-
-    DWORD Take(std::size_t count) {
-        Need(count);
-        DWORD value = 0;
-        for (std::size_t i = count; i > 0; --i) {
-            value = value << 8 | Peek(i - 1);
-        }
-        m_pos += count;
-        return value;
-    }
-
-    const std::string& m_bytes;
-    std::size_t m_pos;
-    std::size_t m_end;
-};
+constexpr const char* kCutShort = "the compiled resources are cut short";
 
 std::string Ansi(const std::u16string& text) {
     std::string ansi;
@@ -81,7 +29,7 @@ std::string Ansi(const std::u16string& text) {
 
 // The system's name of a predefined window class, which a template names by number or by its
 // name in any case.
-std::string ClassName(const dialog_template::NameOrNumber& name) {
+std::string ClassName(const resfmt::NameOrNumber& name) {
     const std::string text = Ansi(name.text);
     const std::pair<int, const char*> classes[] = {
         {0x80, "Button"}, {0x81, "Edit"}, {0x82, "Static"}};
@@ -96,7 +44,7 @@ std::string ClassName(const dialog_template::NameOrNumber& name) {
     return text;
 }
 
-WindowTemplate FromTemplate(const dialog_template::Window& window) {
+WindowTemplate FromTemplate(const resfmt::DialogItem& window) {
     WindowTemplate made;
     made.id = window.id;
     made.text = Ansi(window.text.text); // empty for a picture named by its resource id
@@ -106,9 +54,8 @@ WindowTemplate FromTemplate(const dialog_template::Window& window) {
     return made;
 }
 
-DialogTemplate ReadDialog(const std::string& bytes, std::size_t begin, std::size_t end) {
-    const std::optional<dialog_template::Template> read = dialog_template::Read(
-        reinterpret_cast<const unsigned char*>(bytes.data()) + begin, end - begin);
+DialogTemplate ReadDialog(const unsigned char* bytes, std::size_t size) {
+    const std::optional<resfmt::DialogLayout> read = resfmt::ReadDialogTemplate(bytes, size);
     if (!read) {
         throw std::runtime_error("a dialog template that is not an extended one");
     }
@@ -116,7 +63,7 @@ DialogTemplate ReadDialog(const std::string& bytes, std::size_t begin, std::size
     static_cast<WindowTemplate&>(dialog) = FromTemplate(read->dialog);
     dialog.className = "#32770";
     dialog.fontCharset = read->fontCharset;
-    for (const dialog_template::Window& control : read->controls) {
+    for (const resfmt::DialogItem& control : read->controls) {
         dialog.controls.push_back(FromTemplate(control));
         dialog.controls.back().className = ClassName(control.windowClass);
     }
@@ -125,7 +72,9 @@ DialogTemplate ReadDialog(const std::string& bytes, std::size_t begin, std::size
 
 // Block n of the string table holds the sixteen strings from (n - 1) * 16 on, each a count of
 // characters and the characters; an empty one is absent.
-void ReadStringBlock(CResourceReader reader, int block, std::map<UINT, std::string>& strings) {
+void ReadStringBlock(const unsigned char* bytes, std::size_t size, int block,
+                     std::map<UINT, std::string>& strings) {
+    resfmt::CFieldReader reader(bytes, size);
     for (int index = 0; index < 16 && !reader.AtEnd(); ++index) {
         std::string text;
         for (int length = reader.Word(); length > 0; --length) {
@@ -135,31 +84,35 @@ void ReadStringBlock(CResourceReader reader, int block, std::map<UINT, std::stri
             strings[static_cast<UINT>((block - 1) * 16 + index)] = std::move(text);
         }
     }
+    if (!reader.Complete()) {
+        throw std::runtime_error(kCutShort);
+    }
 }
 
 } // namespace
 
 CompiledResources ReadCompiledResources(const std::string& bytes) {
     CompiledResources resources;
-    CResourceReader file(bytes, 0, bytes.size());
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    resfmt::CFieldReader file(data, bytes.size());
     while (!file.AtEnd()) {
-        const std::size_t start = file.Position();
-        const DWORD dataSize = file.Dword();
-        const DWORD headerSize = file.Dword();
-        const int type = file.Name();
-        const int name = file.Name();
+        const std::size_t start = file.Offset();
+        const std::size_t dataSize = file.Dword();
+        const std::size_t headerSize = file.Dword();
+        const resfmt::NameOrNumber type = file.Name();
+        const resfmt::NameOrNumber name = file.Name();
         const std::size_t dataStart = start + headerSize;
-        if (dataStart < file.Position() || dataStart + dataSize > bytes.size()) {
-            throw std::runtime_error("the compiled resources are cut short");
+        if (!file.Complete() || dataStart < file.Offset() || dataStart > bytes.size() ||
+            dataSize > bytes.size() - dataStart) {
+            throw std::runtime_error(kCutShort);
         }
-        const CResourceReader data(bytes, dataStart, dataStart + dataSize);
-        const auto id = static_cast<UINT>(name);
-        switch (name >= 0 ? type : -1) {
+        const auto id = static_cast<UINT>(name.number);
+        switch (name.number >= 0 ? type.number : -1) {
         case kRtDialog:
-            resources.dialogs[id] = ReadDialog(bytes, dataStart, dataStart + dataSize);
+            resources.dialogs[id] = ReadDialog(data + dataStart, dataSize);
             break;
         case kRtString:
-            ReadStringBlock(data, name, resources.strings);
+            ReadStringBlock(data + dataStart, dataSize, name.number, resources.strings);
             break;
         case kRtGroupIcon:
             resources.icons.insert(id);
@@ -167,7 +120,8 @@ CompiledResources ReadCompiledResources(const std::string& bytes) {
         default: // named resources, and kinds the program does not use
             break;
         }
-        file.Skip(dataStart + dataSize - file.Position());
+        file.Skip(dataStart + dataSize - file.Offset());
+        // Every resource begins on a multiple of four bytes from the start of the file.
         file.AlignToDword();
     }
     return resources;

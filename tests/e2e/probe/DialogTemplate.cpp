@@ -1,6 +1,6 @@
 #include "DialogTemplate.h"
 
-#include "framework/headless/sim/DialogTemplateFormat.h"
+#include "framework/resfmt/DialogTemplate.h"
 
 #include <optional>
 #include <utility>
@@ -12,7 +12,7 @@ std::wstring Wide(const std::u16string& text) {
 }
 
 // The system's name of a class that a template names by number, or by its own name.
-std::wstring ClassOf(const dialog_template::NameOrNumber& name) {
+std::wstring ClassOf(const resfmt::NameOrNumber& name) {
     static constexpr std::pair<int, const wchar_t*> kPredefined[] = {
         {0x80, L"Button"},  {0x81, L"Edit"},      {0x82, L"Static"},
         {0x83, L"ListBox"}, {0x84, L"ScrollBar"}, {0x85, L"ComboBox"}};
@@ -27,7 +27,7 @@ std::wstring ClassOf(const dialog_template::NameOrNumber& name) {
     return L"#" + std::to_wstring(name.number);
 }
 
-TemplateWindow FromTemplate(const dialog_template::Window& window) {
+TemplateWindow FromTemplate(const resfmt::DialogItem& window) {
     TemplateWindow made;
     made.id = window.id;
     made.className = ClassOf(window.windowClass);
@@ -58,8 +58,8 @@ std::vector<BYTE> DialogTemplateBytes(HMODULE module, LPCWSTR name) {
 }
 
 bool ReadDialogTemplate(const std::vector<BYTE>& bytes, DialogTemplate& result) {
-    const std::optional<dialog_template::Template> read =
-        dialog_template::Read(bytes.data(), bytes.size());
+    const std::optional<resfmt::DialogLayout> read =
+        resfmt::ReadDialogTemplate(bytes.data(), bytes.size());
     if (!read) {
         return false;
     }
@@ -68,7 +68,7 @@ bool ReadDialogTemplate(const std::vector<BYTE>& bytes, DialogTemplate& result) 
         result.window.className = L"#32770"; // the system's dialog class
     }
     result.controls.clear();
-    for (const dialog_template::Window& control : read->controls) {
+    for (const resfmt::DialogItem& control : read->controls) {
         result.controls.push_back(FromTemplate(control));
     }
     return true;

@@ -8,6 +8,7 @@
 
 #include "DialogTemplate.h"
 #include "Text.h"
+#include "framework/resfmt/DialogTemplate.h"
 
 namespace {
 
@@ -20,10 +21,6 @@ struct WindowDestroyer {
     void operator()(HWND window) const { DestroyWindow(window); }
 };
 using UniqueWindow = std::unique_ptr<std::remove_pointer_t<HWND>, WindowDestroyer>;
-
-// Where the style word and the number of controls stand in an extended template's header.
-constexpr size_t kStyleOffset = 12;
-constexpr size_t kItemCountOffset = 16;
 
 struct TemplateSearch {
     std::wstring caption;
@@ -71,15 +68,11 @@ bool MapWithOwnTemplate(HWND dialog, RECT& rect) {
         return false;
     }
     // A hidden copy without controls: only the header decides the dialog units.
-    std::vector<BYTE>& header = search.found;
-    DWORD style = 0;
-    std::memcpy(&style, header.data() + kStyleOffset, sizeof style);
-    style &= ~static_cast<DWORD>(WS_VISIBLE);
-    std::memcpy(header.data() + kStyleOffset, &style, sizeof style);
-    std::memset(header.data() + kItemCountOffset, 0, sizeof(WORD));
+    const std::vector<unsigned char> hidden =
+        resfmt::HiddenWithoutControls(search.found.data(), search.found.size());
     // Templates must be DWORD-aligned.
-    std::vector<DWORD> aligned((header.size() + sizeof(DWORD) - 1) / sizeof(DWORD));
-    std::memcpy(aligned.data(), header.data(), header.size());
+    std::vector<DWORD> aligned((hidden.size() + sizeof(DWORD) - 1) / sizeof(DWORD));
+    std::memcpy(aligned.data(), hidden.data(), hidden.size());
     UniqueWindow probe(CreateDialogIndirectParamW(GetModuleHandleW(nullptr),
                                                   reinterpret_cast<LPCDLGTEMPLATEW>(aligned.data()),
                                                   nullptr, IgnoreMessages, 0));
