@@ -29,7 +29,10 @@ else()
     set(VELKAN_SOURCE_DATE_EPOCH 0)
     set(VELKAN_SOURCE_DATE_ORIGIN "no date: neither SOURCE_DATE_EPOCH nor a commit")
     find_package(Git QUIET)
-    if(GIT_FOUND AND EXISTS ${PROJECT_SOURCE_DIR}/.git)
+    if(EXISTS ${PROJECT_SOURCE_DIR}/.git AND NOT GIT_FOUND)
+        message(WARNING "git is missing, so the Windows programs carry no date instead of the "
+            "date of the commit")
+    elseif(EXISTS ${PROJECT_SOURCE_DIR}/.git)
         # The commit of this source tree, whoever owns the clone: git refuses to read a clone of
         # another account unless told that it is safe.
         set(velkan_git ${GIT_EXECUTABLE} -c safe.directory=* -C ${PROJECT_SOURCE_DIR})
