@@ -30,6 +30,7 @@ else
     work=$(mktemp -d "${TMPDIR:-/tmp}/velkan-rebuilt.XXXXXX") || exit 1
 fi
 trap 'rm -rf "$work"' EXIT
+trap 'exit 1' HUP INT TERM
 
 # The sources as a fresh clone has them: without the history and without any build folder.
 sources=$work/the-same-sources-elsewhere
