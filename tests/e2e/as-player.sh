@@ -17,8 +17,9 @@
 # WORK also stands among ARGS; "-" when the script keeps no work folder.
 set -uo pipefail
 
-E2E_PLAYER=velkan-player
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source=SCRIPTDIR/lib/player.sh
+source "$here/lib/player.sh"
 source_dir=$(cd "$here/../.." && pwd)
 # shellcheck source=SCRIPTDIR/lib/verdict.sh
 source "$here/lib/verdict.sh"
@@ -51,11 +52,7 @@ fi
 
 : "${E2E_STAGE:?E2E_STAGE must name the folder where the player account works}"
 
-# The account: no password, no login shell, a member of no other group.
-if ! id -u "$E2E_PLAYER" >/dev/null 2>&1; then
-    useradd --system --user-group --no-create-home --home-dir /nonexistent \
-        --shell /usr/sbin/nologin "$E2E_PLAYER" || exit 1
-fi
+make_player_account || exit 1
 
 # The stage lies in a folder of root's own, so that no other account can put anything in its way.
 base=$(dirname "$E2E_STAGE")
