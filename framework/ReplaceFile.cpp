@@ -1,20 +1,17 @@
 #include "framework/ReplaceFile.h"
 
 #include "framework/Process.h"
+#include "framework/SideFiles.h"
 
 #include <algorithm>
 
 namespace {
 
-// A name beside the target that only this process uses: "<target>.<kind>~<process id>".
-CString SideName(const CString& target, const char* kind) {
-    return CString(target.Bytes() + "." + kind + "~" + std::to_string(AfxGetCurrentProcessId()));
-}
-
 // A file that is deleted when this object goes, unless it has taken the target's place.
 class CTemporaryFile {
 public:
-    explicit CTemporaryFile(const CString& target) : m_path(SideName(target, "tmp")) {}
+    explicit CTemporaryFile(const CString& target)
+        : m_path(AfxSideFileName(target, CSideFile::NewText)) {}
     ~CTemporaryFile() {
         if (!m_kept) {
             AfxDeleteFile(m_path);
@@ -38,7 +35,7 @@ private:
 // backup name of ours: a target found missing afterwards comes back from there under its own
 // name, and whatever else stands there, the replaced file or a copy, goes.
 CFileStep PutInPlace(const CString& file, const CString& target) {
-    const CString backup = SideName(target, "old");
+    const CString backup = AfxSideFileName(target, CSideFile::MovedAside);
     const CFileStep result = AfxPutInPlace(file, target, backup);
     AfxMoveToFreePath(backup, target);
     AfxDeleteFile(backup);
@@ -84,6 +81,7 @@ bool WriteInPlace(const CString& path, const std::string& bytes) {
 // The normal way: a new file beside the target, which then takes its place. The new file is
 // gone afterwards unless it did.
 CFileStep ReplaceThroughNewFile(const CString& path, const std::string& bytes) {
+    AfxMarkSideFilesInUse();
     CTemporaryFile temporary(path);
     CFileStep outcome = AfxWriteNewFile(temporary.Path(), bytes);
     if (outcome == CFileStep::Done) {

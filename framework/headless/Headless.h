@@ -103,6 +103,9 @@ struct Machine {
     // How many more bytes the disk takes: a file that grows beyond them stops there, as on a
     // full disk. Unlimited when empty.
     std::optional<std::size_t> freeBytes;
+    // Other launchers that run at the same time as the program, by process id: each has marked
+    // the side files of its replacing (named after that id) as in use.
+    std::set<DWORD> runningLaunchers;
     std::deque<UserScript> userScripts;
 
     // What the program did, in order. Every box was answered with IDOK.
