@@ -99,6 +99,16 @@ BOOL AfxReplaceFile(const CString& path, const std::string& bytes) {
     if (!AfxIsReplaceable(path)) {
         return FALSE;
     }
+    // A link is written in place, as editors write links (vim's "backupcopy=auto"): the file
+    // it names keeps its folder, its other names and its identity, and nothing is made beside
+    // either. Replacing beside the final file instead would keep a symbolic link whole, but it
+    // would still split a file with two names, and it would leave its side files in a folder
+    // that the next start does not look into. The price is the one of every write in place: a
+    // launch cut short in the middle of writing these few kilobytes can leave them part old,
+    // part new, where replacing leaves either text whole.
+    if (AfxIsLinked(path)) {
+        return WriteInPlace(path, bytes) ? TRUE : FALSE;
+    }
     const CFileStep outcome = ReplaceThroughNewFile(path, bytes);
     if (outcome == CFileStep::Done) {
         return TRUE;

@@ -20,6 +20,9 @@
 // users). There the temporary file cannot be made, or the system keeps refusing it the target's
 // place, and then an existing target that opens for writing is written where it stands instead.
 //
+// A target that is a link, symbolic or hard, is written where it points (see AfxIsLinked): the
+// file it names gets the new bytes, and the link and every other name of that file stay.
+//
 // FALSE, with the target as it was, when the folder is missing, the target carries the
 // read-only attribute or may not be changed, the disk is full, another program holds the
 // target for longer, or writing fails otherwise.
@@ -38,6 +41,11 @@ enum class CFileStep { Done, Held, Denied, Failed };
 // attribute that the user may change (one that another program holds for now counts; a folder
 // is nothing to wait for).
 bool AfxIsReplaceable(const CString& path); // backend
+// Whether the file at this path is a link: a symbolic link or another reparse point of the file
+// itself (a link of a folder on the way does not count), or a file with more than one name.
+// The system's replacing would break such a link: it renames names, not the file that a
+// link names. False when there is no file.
+bool AfxIsLinked(const CString& path); // backend
 // Makes a new file with exactly these bytes, flushed to the disk and closed. Denied when the
 // folder takes no new files.
 CFileStep AfxWriteNewFile(const CString& path, const std::string& bytes); // backend

@@ -78,7 +78,8 @@ struct Machine {
     // The call-th new file written for a replacement fails at that step, as a full disk or a file
     // held by another program would make it fail; Write fails with half of the bytes written.
     // BackUp fails leaving an empty file of the system's own under the backup name, as Wine's
-    // replacing leaves one; MoveIn fails with the target moved aside to the backup name.
+    // replacing leaves one; MoveIn fails with the target moved aside to the backup name. The
+    // system's replacing moves aside what Wine's moves: for a symbolic link, the file it names.
     struct ReplaceFailure {
         int call;
         ReplaceStep step;

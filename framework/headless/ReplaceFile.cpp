@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -61,6 +63,14 @@ std::size_t TakeSpace(std::size_t wanted) {
 }
 
 } // namespace
+
+bool AfxIsLinked(const CString& path) {
+    struct stat entry {};
+    if (lstat(ToPosixPath(path.Bytes()).c_str(), &entry) != 0) {
+        return false;
+    }
+    return S_ISLNK(entry.st_mode) || entry.st_nlink > 1;
+}
 
 bool AfxIsReplaceable(const CString& path) {
     const std::string file = ToPosixPath(path.Bytes());
@@ -126,7 +136,11 @@ CFileStep AfxPutInPlace(const CString& file, const CString& target, const CStrin
             std::ofstream(aside, std::ios::binary | std::ios::trunc);
             return CFileStep::Failed;
         }
-        if (std::rename(to.c_str(), aside.c_str()) != 0) {
+        // Wine's replacing renames the file that its server opened, which is the file that a
+        // symbolic link names, and leaves the link to be replaced by the new file.
+        const std::unique_ptr<char, void (*)(void*)> named(realpath(to.c_str(), nullptr),
+                                                           std::free);
+        if (!named || std::rename(named.get(), aside.c_str()) != 0) {
             return CFileStep::Failed;
         }
     }

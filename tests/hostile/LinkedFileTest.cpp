@@ -1,0 +1,74 @@
+#include "framework/headless/Headless.h"
+#include "tests/hostile/HostileLaunch.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+// An options file that is a link, symbolic (kept with the player's other files, or shared
+// between installations) or hard (a mod manager's copy under a second name), is written where
+// it points: the file it names gets the launch's bytes, the link stays a link, and nothing is
+// moved out of either folder, deleted, or left beside either name.
+
+namespace {
+
+namespace fs = std::filesystem;
+
+enum class Link { Symbolic, Hard };
+
+struct LinkCase {
+    const char* name;
+    const char* file; // options.xml in the game folder, or vk_options.xml in the mod folder
+    Link link;
+    bool fullDisk; // the disk has no room for a byte more
+};
+
+const LinkCase kLinkCases[] = {
+    {"options.xml, a symbolic link", "options.xml", Link::Symbolic, false},
+    {"options.xml, a hard link", "options.xml", Link::Hard, false},
+    {"vk_options.xml, a symbolic link", "vk_options.xml", Link::Symbolic, false},
+    {"vk_options.xml, a hard link", "vk_options.xml", Link::Hard, false},
+    // The longer text is refused before a byte of the linked file changes.
+    {"options.xml, a symbolic link on a full disk", "options.xml", Link::Symbolic, true},
+};
+
+TEST(LinkedFile, ALaunchWritesTheFileThatALinkNamesAndKeepsTheLink) {
+    for (const auto& test : kLinkCases) {
+        SCOPED_TRACE(test.name);
+        GameInstallation game;
+        TempFolder elsewhere;
+        PrepareFiles(game);
+        const Files before = FilesOf(game);
+        const fs::path name = game.GameFolder() / (std::string(test.file) == "options.xml"
+                                                       ? test.file
+                                                       : std::string("Mods/Velkan/") + test.file);
+        const fs::path linked = elsewhere.Path() / test.file;
+        fs::rename(name, linked);
+        if (test.link == Link::Symbolic) {
+            fs::create_symlink(linked, name);
+        } else {
+            fs::create_hard_link(linked, name);
+        }
+        const std::set<std::string> listed = Listing(game);
+        if (test.fullDisk) {
+            headless::TheMachine().freeBytes = 0;
+        }
+
+        LaunchAndStart();
+
+        const Files expected = test.fullDisk ? before : FilesAfterAPlainLaunch();
+        EXPECT_EQ(FilesOf(game), expected);
+        EXPECT_EQ(FilesIn(elsewhere.Path()), (Files{{test.file, expected.at(test.file)}}));
+        EXPECT_EQ(Listing(game), ListingAfterALaunch(game, listed));
+        if (test.link == Link::Symbolic) {
+            EXPECT_EQ(fs::is_symlink(name) ? fs::read_symlink(name) : fs::path(), linked);
+        } else {
+            EXPECT_EQ(Status(name).st_ino, Status(linked).st_ino);
+            EXPECT_EQ(Status(name).st_nlink, 2u);
+        }
+        EXPECT_TRUE(GameStarted());
+        EXPECT_EQ(BoxTexts(), std::vector<std::string>{});
+    }
+}
+
+} // namespace
