@@ -58,14 +58,10 @@ CFileStep PutInPlaceWithTries(const CString& file, const CString& target) {
     return result;
 }
 
-// Writes an existing file where it stands: one open, every byte, the end set and a flush.
-// The part beyond the old end goes first, so that a disk without room for it refuses before
-// a byte of the old text has changed, and the file is then cut back to its old length.
-bool WriteInPlace(const CString& path, const std::string& bytes) {
-    CFileInPlace file;
-    if (!file.Open(path)) {
-        return false;
-    }
+// Writes a file open where it stands: every byte, the end set and a flush. The part beyond the
+// length that the file had when it was opened goes first, so that a disk without room for it
+// refuses before a byte of the old text has changed, and the file is then cut back to that length.
+bool WriteOpenFile(CFileInPlace& file, const std::string& bytes) {
     const std::uint64_t oldLength = file.Size();
     const std::string_view text(bytes);
     if (text.size() > oldLength &&
@@ -76,6 +72,39 @@ bool WriteInPlace(const CString& path, const std::string& bytes) {
     const std::size_t overlap = static_cast<std::size_t>(
         std::min<std::uint64_t>(oldLength, static_cast<std::uint64_t>(text.size())));
     return file.WriteAt(0, text.substr(0, overlap)) && file.SetLength(text.size()) && file.Flush();
+}
+
+// A linked file written where it stands (see AfxReplaceFile), its old text kept complete beside
+// the link meanwhile: a copy made under the name of a new file and then renamed, so that a copy
+// under its own name is always whole. Should the write fail part way, the old text goes back at
+// once; should the launch be cut short, the next start puts it back from the copy
+// (AfxMendReplacedFile). In a folder that takes no new files there is no room for the copy, and
+// the file is written in place as any file there is.
+bool WriteLinkedFile(const CString& path, const std::string& bytes) {
+    AfxMarkSideFilesInUse();
+    CFileInPlace file;
+    if (!file.Open(path)) {
+        return false;
+    }
+    const std::optional<std::string> old = AfxReadFile(path);
+    if (!old) {
+        return false;
+    }
+    const CString copy = AfxSideFileName(path, CSideFile::OldCopy);
+    CTemporaryFile temporary(path);
+    const CFileStep made = AfxWriteNewFile(temporary.Path(), *old);
+    if (made == CFileStep::Denied) {
+        return WriteOpenFile(file, bytes);
+    }
+    if (made != CFileStep::Done || !AfxMoveToFreePath(temporary.Path(), copy)) {
+        return false;
+    }
+    temporary.Dismiss();
+    const bool written = WriteOpenFile(file, bytes);
+    if (written || WriteOpenFile(file, *old)) {
+        AfxDeleteFile(copy);
+    }
+    return written;
 }
 
 // The normal way: a new file beside the target, which then takes its place. The new file is
@@ -100,14 +129,15 @@ BOOL AfxReplaceFile(const CString& path, const std::string& bytes) {
         return FALSE;
     }
     // A link is written in place, as editors write links (vim's "backupcopy=auto"): the file
-    // it names keeps its folder, its other names and its identity, and nothing is made beside
-    // either. Replacing beside the final file instead would keep a symbolic link whole, but it
-    // would still split a file with two names, and it would leave its side files in a folder
-    // that the next start does not look into. The price is the one of every write in place: a
-    // launch cut short in the middle of writing these few kilobytes can leave them part old,
-    // part new, where replacing leaves either text whole.
+    // it names keeps its folder, its other names and its identity, and nothing is moved out of
+    // its folder or made beside it. Replacing beside the final file instead would keep a
+    // symbolic link whole, but it would still split a file with two names, and it would leave
+    // its side files in a folder that the next start does not look into. The price of writing
+    // in place is a moment in which the file holds part of each text: the copy of the old text
+    // beside the link bridges it, at the cost of writing the file twice and, for that moment,
+    // a file beside the link; and a file that another program holds is not waited for.
     if (AfxIsLinked(path)) {
-        return WriteInPlace(path, bytes) ? TRUE : FALSE;
+        return WriteLinkedFile(path, bytes) ? TRUE : FALSE;
     }
     const CFileStep outcome = ReplaceThroughNewFile(path, bytes);
     if (outcome == CFileStep::Done) {
@@ -116,5 +146,10 @@ BOOL AfxReplaceFile(const CString& path, const std::string& bytes) {
     // The folder takes no new files, or the system keeps refusing the new file the target's
     // place: the player may still change the file itself, as the game's own tools do. A full
     // disk, a file held for longer or any other failure leaves the target as it was.
-    return outcome == CFileStep::Denied && WriteInPlace(path, bytes) ? TRUE : FALSE;
+    return outcome == CFileStep::Denied && AfxWriteInPlace(path, bytes) ? TRUE : FALSE;
+}
+
+bool AfxWriteInPlace(const CString& path, const std::string& bytes) {
+    CFileInPlace file;
+    return file.Open(path) && WriteOpenFile(file, bytes);
 }

@@ -11,7 +11,15 @@
 namespace {
 
 const char* KindName(CSideFile kind) {
-    return kind == CSideFile::NewText ? "tmp" : "old";
+    switch (kind) {
+    case CSideFile::NewText:
+        return "tmp";
+    case CSideFile::MovedAside:
+        return "old";
+    case CSideFile::OldCopy:
+        return "copy";
+    }
+    return "";
 }
 
 // Names are compared as the file system compares them: without regard to the case of letters.
@@ -62,7 +70,7 @@ std::optional<CLeftover> SideFileOf(const CString& target, const CString& name) 
     const std::string folder = separator == std::string::npos ? "" : path.substr(0, separator + 1);
     const std::string_view targetName = std::string_view(path).substr(folder.size());
     const std::string_view found = name.Bytes();
-    for (const CSideFile kind : {CSideFile::NewText, CSideFile::MovedAside}) {
+    for (const CSideFile kind : {CSideFile::NewText, CSideFile::MovedAside, CSideFile::OldCopy}) {
         const std::string middle = std::string(".") + KindName(kind) + "~";
         const std::size_t stem = targetName.size() + middle.size();
         if (found.size() <= stem || !SameName(found.substr(0, targetName.size()), targetName) ||
@@ -83,6 +91,16 @@ std::optional<CLeftover> SideFileOf(const CString& target, const CString& name) 
 // dead process's.
 bool InUse(const CLeftover& leftover) {
     return leftover.writer != AfxGetCurrentProcessId() && AfxSideFilesInUse(leftover.writer);
+}
+
+// Writes the old text of a copy back into the target where it stands, and then lets the copy go.
+// Never the other way round: the copy does not take the target's name, which would put a plain
+// file where the player's link was (Wine shows a link whose file is out of reach as nothing).
+void PutBack(const CString& copy, const CString& target) {
+    const std::optional<std::string> text = AfxReadFile(copy);
+    if (text && AfxWriteInPlace(target, *text)) {
+        AfxDeleteFile(copy);
+    }
 }
 
 } // namespace
@@ -107,16 +125,20 @@ void AfxMendReplacedFile(const CString& target) {
     // never got as far as starting the game, its text cannot be told complete from its bytes
     // alone, and the old one is whole and what the player had. The next launch writes the
     // player's choices again anyway.
+    // A linked target written in place, cut short, may hold part of each text: the old one
+    // goes back into the file that the link names, for the same reason.
     for (const CLeftover& leftover : leftovers) {
         if (leftover.kind == CSideFile::MovedAside && !InUse(leftover)) {
             AfxMoveToFreePath(leftover.path, target);
+        } else if (leftover.kind == CSideFile::OldCopy && !InUse(leftover)) {
+            PutBack(leftover.path, target);
         }
     }
     // Then whatever is left of dead writers goes: a target that has taken its name back has
     // nothing left here, and a file moved aside where the target stands again (the replacing
     // was done, or something else wrote the file since) is only an outdated copy.
     for (const CLeftover& leftover : leftovers) {
-        if (!InUse(leftover)) {
+        if (leftover.kind != CSideFile::OldCopy && !InUse(leftover)) {
             AfxDeleteFile(leftover.path);
         }
     }

@@ -151,13 +151,22 @@ CFileStep AfxPutInPlace(const CString& file, const CString& target, const CStrin
     return CFileStep::Done;
 }
 
-void AfxMoveToFreePath(const CString& from, const CString& to) {
+bool AfxMoveToFreePath(const CString& from, const CString& to) {
     const std::string source = ToPosixPath(from.Bytes());
     const std::string destination = ToPosixPath(to.Bytes());
     struct stat existing {};
-    if (lstat(destination.c_str(), &existing) != 0) {
-        std::rename(source.c_str(), destination.c_str());
+    return lstat(destination.c_str(), &existing) != 0 &&
+           std::rename(source.c_str(), destination.c_str()) == 0;
+}
+
+// A file that another program holds without sharing does not open for reading either.
+std::optional<std::string> AfxReadFile(const CString& path) {
+    const std::string file = ToPosixPath(path.Bytes());
+    if (Covers(headless::TheMachine().heldFiles, file) ||
+        headless::TheMachine().deniedPaths.count(file) != 0) {
+        return std::nullopt;
     }
+    return headless::detail::ReadHostFile(file);
 }
 
 void AfxDeleteFile(const CString& path) {

@@ -195,8 +195,26 @@ CFileStep AfxPutInPlace(const CString& file, const CString& target, const CStrin
     return result;
 }
 
-void AfxMoveToFreePath(const CString& from, const CString& to) {
-    ::MoveFileExA(from, to, MOVEFILE_WRITE_THROUGH);
+bool AfxMoveToFreePath(const CString& from, const CString& to) {
+    return ::MoveFileExA(from, to, MOVEFILE_WRITE_THROUGH) != FALSE;
+}
+
+std::optional<std::string> AfxReadFile(const CString& path) {
+    const CKernelHandle file(::CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                           nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file) {
+        return std::nullopt;
+    }
+    std::string bytes;
+    char buffer[65536];
+    DWORD count = 0;
+    while (::ReadFile(file.get(), buffer, sizeof buffer, &count, nullptr)) {
+        if (count == 0) {
+            return bytes;
+        }
+        bytes.append(buffer, count);
+    }
+    return std::nullopt;
 }
 
 void AfxDeleteFile(const CString& path) {

@@ -71,4 +71,37 @@ TEST(LinkedFile, ALaunchWritesTheFileThatALinkNamesAndKeepsTheLink) {
     }
 }
 
+// A launch cut short while it wrote a linked options.xml in place left the file part new, part
+// old, with the complete copy of the old text beside the link. The next start puts the old text
+// back into the file that the link names before reading it; its launch then writes the file as
+// usual, and the copy is gone.
+TEST(LinkedFile, AWriteCutShortGetsTheOldTextBackAtTheNextStart) {
+    const Files after = FilesAfterAPlainLaunch();
+    for (const Link link : {Link::Symbolic, Link::Hard}) {
+        SCOPED_TRACE(link == Link::Symbolic ? "a symbolic link" : "a hard link");
+        GameInstallation game;
+        TempFolder elsewhere;
+        PrepareFiles(game);
+        const fs::path name = game.GameFolder() / "options.xml";
+        const fs::path linked = elsewhere.Path() / "options.xml";
+        fs::remove(name);
+        WriteBytes(linked, after.at("options.xml").substr(0, 60) + kGameOptions.substr(60));
+        if (link == Link::Symbolic) {
+            fs::create_symlink(linked, name);
+        } else {
+            fs::create_hard_link(linked, name);
+        }
+        const std::set<std::string> listed = Listing(game);
+        WriteBytes(game.GameFolder() / "options.xml.copy~36", kGameOptions);
+
+        LaunchAndStart();
+
+        EXPECT_EQ(FilesOf(game), after);
+        EXPECT_EQ(FilesIn(elsewhere.Path()), (Files{{"options.xml", after.at("options.xml")}}));
+        EXPECT_EQ(Listing(game), ListingAfterALaunch(game, listed));
+        EXPECT_EQ(Status(name).st_ino, Status(linked).st_ino);
+        EXPECT_EQ(BoxTexts(), std::vector<std::string>{});
+    }
+}
+
 } // namespace
