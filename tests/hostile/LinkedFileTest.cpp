@@ -1,9 +1,10 @@
+#include "framework/ReplaceFile.h"
 #include "framework/headless/Headless.h"
 #include "tests/hostile/HostileLaunch.h"
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
+#include <optional>
 
 // An options file that is a link, symbolic (kept with the player's other files, or shared
 // between installations) or hard (a mod manager's copy under a second name), is written where
@@ -20,16 +21,16 @@ struct LinkCase {
     const char* name;
     const char* file; // options.xml in the game folder, or vk_options.xml in the mod folder
     Link link;
-    bool fullDisk; // the disk has no room for a byte more
+    std::optional<std::size_t> freeBytes; // the room left on the disk: none, or all of it
 };
 
 const LinkCase kLinkCases[] = {
-    {"options.xml, a symbolic link", "options.xml", Link::Symbolic, false},
-    {"options.xml, a hard link", "options.xml", Link::Hard, false},
-    {"vk_options.xml, a symbolic link", "vk_options.xml", Link::Symbolic, false},
-    {"vk_options.xml, a hard link", "vk_options.xml", Link::Hard, false},
-    // The longer text is refused before a byte of the linked file changes.
-    {"options.xml, a symbolic link on a full disk", "options.xml", Link::Symbolic, true},
+    {"options.xml, a symbolic link", "options.xml", Link::Symbolic, std::nullopt},
+    {"options.xml, a hard link", "options.xml", Link::Hard, std::nullopt},
+    {"vk_options.xml, a symbolic link", "vk_options.xml", Link::Symbolic, std::nullopt},
+    {"vk_options.xml, a hard link", "vk_options.xml", Link::Hard, std::nullopt},
+    // Without room for the copy of the old text, the linked file is not written at all.
+    {"options.xml, a symbolic link on a full disk", "options.xml", Link::Symbolic, 0},
 };
 
 TEST(LinkedFile, ALaunchWritesTheFileThatALinkNamesAndKeepsTheLink) {
@@ -50,13 +51,11 @@ TEST(LinkedFile, ALaunchWritesTheFileThatALinkNamesAndKeepsTheLink) {
             fs::create_hard_link(linked, name);
         }
         const std::set<std::string> listed = Listing(game);
-        if (test.fullDisk) {
-            headless::TheMachine().freeBytes = 0;
-        }
+        headless::TheMachine().freeBytes = test.freeBytes;
 
         LaunchAndStart();
 
-        const Files expected = test.fullDisk ? before : FilesAfterAPlainLaunch();
+        const Files expected = test.freeBytes ? before : FilesAfterAPlainLaunch();
         EXPECT_EQ(FilesOf(game), expected);
         EXPECT_EQ(FilesIn(elsewhere.Path()), (Files{{test.file, expected.at(test.file)}}));
         EXPECT_EQ(Listing(game), ListingAfterALaunch(game, listed));
@@ -69,6 +68,28 @@ TEST(LinkedFile, ALaunchWritesTheFileThatALinkNamesAndKeepsTheLink) {
         EXPECT_TRUE(GameStarted());
         EXPECT_EQ(BoxTexts(), std::vector<std::string>{});
     }
+}
+
+// With room for the copy of the old text alone, the longer new text is refused where it would
+// grow the file, before a byte of the old text has changed: the file that the link names keeps
+// its old text, and the copy goes.
+TEST(LinkedFile, AWriteRefusedPartWayLeavesTheLinkedFileAsItWasAndNoCopy) {
+    headless::Reset();
+    TempFolder folder;
+    TempFolder elsewhere;
+    const std::string old = "<old>\r\n\tsix\r\n</old>\r\n";
+    WriteBytes(elsewhere.Path() / "options.xml", old);
+    fs::create_symlink(elsewhere.Path() / "options.xml", folder.Path() / "options.xml");
+    headless::TheMachine().freeBytes = old.size();
+    const std::string path = folder.Path().string() + "\\options.xml";
+
+    EXPECT_FALSE(
+        AfxReplaceFile(CString(path), "<new>\r\n\tlonger than the old text\r\n</new>\r\n"));
+
+    EXPECT_EQ(FilesIn(elsewhere.Path()), (Files{{"options.xml", old}}));
+    EXPECT_EQ(FilesIn(folder.Path()), (Files{{"options.xml", old}}));
+    EXPECT_TRUE(fs::is_symlink(folder.Path() / "options.xml"));
+    EXPECT_EQ(headless::TheMachine().events, std::vector<std::string>{"write in place: " + path});
 }
 
 // A launch cut short while it wrote a linked options.xml in place left the file part new, part
