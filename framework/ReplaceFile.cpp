@@ -1,20 +1,17 @@
 #include "framework/ReplaceFile.h"
 
 #include "framework/Process.h"
+#include "framework/SideFiles.h"
 
 #include <algorithm>
 
 namespace {
 
-// A name beside the target that only this process uses: "<target>.<kind>~<process id>".
-CString SideName(const CString& target, const char* kind) {
-    return CString(target.Bytes() + "." + kind + "~" + std::to_string(AfxGetCurrentProcessId()));
-}
-
 // A file that is deleted when this object goes, unless it has taken the target's place.
 class CTemporaryFile {
 public:
-    explicit CTemporaryFile(const CString& target) : m_path(SideName(target, "tmp")) {}
+    explicit CTemporaryFile(const CString& target)
+        : m_path(AfxSideFileName(target, CSideFile::NewText)) {}
     ~CTemporaryFile() {
         if (!m_kept) {
             AfxDeleteFile(m_path);
@@ -38,7 +35,7 @@ private:
 // backup name of ours: a target found missing afterwards comes back from there under its own
 // name, and whatever else stands there, the replaced file or a copy, goes.
 CFileStep PutInPlace(const CString& file, const CString& target) {
-    const CString backup = SideName(target, "old");
+    const CString backup = AfxSideFileName(target, CSideFile::MovedAside);
     const CFileStep result = AfxPutInPlace(file, target, backup);
     AfxMoveToFreePath(backup, target);
     AfxDeleteFile(backup);
@@ -61,14 +58,10 @@ CFileStep PutInPlaceWithTries(const CString& file, const CString& target) {
     return result;
 }
 
-// Writes an existing file where it stands: one open, every byte, the end set and a flush.
-// The part beyond the old end goes first, so that a disk without room for it refuses before
-// a byte of the old text has changed, and the file is then cut back to its old length.
-bool WriteInPlace(const CString& path, const std::string& bytes) {
-    CFileInPlace file;
-    if (!file.Open(path)) {
-        return false;
-    }
+// Writes a file open where it stands: every byte, the end set and a flush. The part beyond the
+// length that the file had when it was opened goes first, so that a disk without room for it
+// refuses before a byte of the old text has changed, and the file is then cut back to that length.
+bool WriteOpenFile(CFileInPlace& file, const std::string& bytes) {
     const std::uint64_t oldLength = file.Size();
     const std::string_view text(bytes);
     if (text.size() > oldLength &&
@@ -81,9 +74,43 @@ bool WriteInPlace(const CString& path, const std::string& bytes) {
     return file.WriteAt(0, text.substr(0, overlap)) && file.SetLength(text.size()) && file.Flush();
 }
 
+// A linked file written where it stands (see AfxReplaceFile), its old text kept complete beside
+// the link meanwhile: a copy made under the name of a new file and then renamed, so that a copy
+// under its own name is always whole. Should the write fail part way, the old text goes back at
+// once; should the launch be cut short, the next start puts it back from the copy
+// (AfxMendReplacedFile). In a folder that takes no new files there is no room for the copy, and
+// the file is written in place as any file there is.
+bool WriteLinkedFile(const CString& path, const std::string& bytes) {
+    AfxMarkSideFilesInUse();
+    CFileInPlace file;
+    if (!file.Open(path)) {
+        return false;
+    }
+    const std::optional<std::string> old = AfxReadFile(path);
+    if (!old) {
+        return false;
+    }
+    const CString copy = AfxSideFileName(path, CSideFile::OldCopy);
+    CTemporaryFile temporary(path);
+    const CFileStep made = AfxWriteNewFile(temporary.Path(), *old);
+    if (made == CFileStep::Denied) {
+        return WriteOpenFile(file, bytes);
+    }
+    if (made != CFileStep::Done || !AfxMoveToFreePath(temporary.Path(), copy)) {
+        return false;
+    }
+    temporary.Dismiss();
+    const bool written = WriteOpenFile(file, bytes);
+    if (written || WriteOpenFile(file, *old)) {
+        AfxDeleteFile(copy);
+    }
+    return written;
+}
+
 // The normal way: a new file beside the target, which then takes its place. The new file is
 // gone afterwards unless it did.
 CFileStep ReplaceThroughNewFile(const CString& path, const std::string& bytes) {
+    AfxMarkSideFilesInUse();
     CTemporaryFile temporary(path);
     CFileStep outcome = AfxWriteNewFile(temporary.Path(), bytes);
     if (outcome == CFileStep::Done) {
@@ -101,6 +128,17 @@ BOOL AfxReplaceFile(const CString& path, const std::string& bytes) {
     if (!AfxIsReplaceable(path)) {
         return FALSE;
     }
+    // A link is written in place, as editors write links (vim's "backupcopy=auto"): the file
+    // it names keeps its folder, its other names and its identity, and nothing is moved out of
+    // its folder or made beside it. Replacing beside the final file instead would keep a
+    // symbolic link whole, but it would still split a file with two names, and it would leave
+    // its side files in a folder that the next start does not look into. The price of writing
+    // in place is a moment in which the file holds part of each text: the copy of the old text
+    // beside the link bridges it, at the cost of writing the file twice and, for that moment,
+    // a file beside the link; and a file that another program holds is not waited for.
+    if (AfxIsLinked(path)) {
+        return WriteLinkedFile(path, bytes) ? TRUE : FALSE;
+    }
     const CFileStep outcome = ReplaceThroughNewFile(path, bytes);
     if (outcome == CFileStep::Done) {
         return TRUE;
@@ -108,5 +146,10 @@ BOOL AfxReplaceFile(const CString& path, const std::string& bytes) {
     // The folder takes no new files, or the system keeps refusing the new file the target's
     // place: the player may still change the file itself, as the game's own tools do. A full
     // disk, a file held for longer or any other failure leaves the target as it was.
-    return outcome == CFileStep::Denied && WriteInPlace(path, bytes) ? TRUE : FALSE;
+    return outcome == CFileStep::Denied && AfxWriteInPlace(path, bytes) ? TRUE : FALSE;
+}
+
+bool AfxWriteInPlace(const CString& path, const std::string& bytes) {
+    CFileInPlace file;
+    return file.Open(path) && WriteOpenFile(file, bytes);
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,10 +21,19 @@
 // users). There the temporary file cannot be made, or the system keeps refusing it the target's
 // place, and then an existing target that opens for writing is written where it stands instead.
 //
+// A target that is a link, symbolic or hard, is written where it points (see AfxIsLinked): the
+// file it names gets the new bytes, and the link and every other name of that file stay. Its old
+// text is kept complete beside the link meanwhile, so that a write cut short can be undone.
+//
 // FALSE, with the target as it was, when the folder is missing, the target carries the
 // read-only attribute or may not be changed, the disk is full, another program holds the
 // target for longer, or writing fails otherwise.
 BOOL AfxReplaceFile(const CString& path, const std::string& bytes);
+
+// Writes an existing file where it stands with exactly these bytes: one open, every byte, the
+// end set and a flush, the part beyond the old end first. Not whole or nothing: a write cut
+// short in the middle leaves part of each text.
+bool AfxWriteInPlace(const CString& path, const std::string& bytes);
 
 constexpr int AFX_REPLACE_ATTEMPTS = 6;
 constexpr DWORD AFX_REPLACE_RETRY_DELAY = 200;
@@ -38,6 +48,11 @@ enum class CFileStep { Done, Held, Denied, Failed };
 // attribute that the user may change (one that another program holds for now counts; a folder
 // is nothing to wait for).
 bool AfxIsReplaceable(const CString& path); // backend
+// Whether the file at this path is a link: a symbolic link or another reparse point of the file
+// itself (a link of a folder on the way does not count), or a file with more than one name.
+// The system's replacing would break such a link: it renames names, not the file that a
+// link names. False when there is no file.
+bool AfxIsLinked(const CString& path); // backend
 // Makes a new file with exactly these bytes, flushed to the disk and closed. Denied when the
 // folder takes no new files.
 CFileStep AfxWriteNewFile(const CString& path, const std::string& bytes); // backend
@@ -46,9 +61,11 @@ CFileStep AfxWriteNewFile(const CString& path, const std::string& bytes); // bac
 // the target may still be at the backup path, and a file may be left there.
 CFileStep AfxPutInPlace(const CString& file, const CString& target,
                         const CString& backup); // backend
-// Moves a file to a path where nothing is; where something is, nothing happens.
-void AfxMoveToFreePath(const CString& from, const CString& to); // backend
-void AfxDeleteFile(const CString& path);                        // backend
+// Moves a file to a path where nothing is; where something is, nothing happens. Whether it moved.
+bool AfxMoveToFreePath(const CString& from, const CString& to); // backend
+// The whole content of a file; nothing when it cannot be read.
+std::optional<std::string> AfxReadFile(const CString& path); // backend
+void AfxDeleteFile(const CString& path);                     // backend
 
 // An existing file open for writing where it stands, sharing reading and writing with other
 // programs; closed when the object goes.

@@ -3,6 +3,7 @@
 #include "framework/ComError.h"
 #include "framework/FileFind.h"
 #include "framework/Registry.h"
+#include "framework/SideFiles.h"
 #include "framework/WinApp.h"
 #include "launcher/AboutDlg.h"
 #include "resource.h"
@@ -58,6 +59,7 @@ BOOL CLauncherDlg::OnInitDialog() {
     }
 
     ReadGamePaths();
+    MendWrittenFiles();
     m_bGameOptionsLoaded = LoadOptionsDocument(m_strGamePath + "options.xml");
     LoadOptionsDocument(m_strModPath + "vk_options.xml");
 
@@ -112,6 +114,17 @@ void CLauncherDlg::ReadGamePaths() {
     }
     m_strModsPath = m_strGamePath + "Mods\\";
     m_strModPath = m_strModsPath + "Velkan\\";
+}
+
+void CLauncherDlg::MendWrittenFiles() {
+    // A launch cut short in the middle of replacing a file may have left it moved aside, or
+    // side files beside it: every file a launch writes is whole again before start-up reads
+    // one, so that the player's settings are read and carried on.
+    for (const CString& path :
+         {m_strGamePath + "vk_unlockedheroes.xml", m_strGamePath + "options.xml",
+          m_strModPath + "vk_options.xml", m_strGamePath + "modsset.txt"}) {
+        AfxMendReplacedFile(path);
+    }
 }
 
 void CLauncherDlg::OnSysCommand(UINT nID, LPARAM lParam) {

@@ -15,6 +15,8 @@ public:
     void OnOK() override;
 
     void ReadGamePaths();
+    // Mends the four files that a launch writes after a launch that was cut short.
+    void MendWrittenFiles();
     // The game's program in a folder that ends with a backslash.
     static CString GameProgramIn(const CString& folder) { return folder + "ghostrecon.exe"; }
     // TRUE when the file loaded and was read whole.

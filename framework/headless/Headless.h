@@ -78,7 +78,8 @@ struct Machine {
     // The call-th new file written for a replacement fails at that step, as a full disk or a file
     // held by another program would make it fail; Write fails with half of the bytes written.
     // BackUp fails leaving an empty file of the system's own under the backup name, as Wine's
-    // replacing leaves one; MoveIn fails with the target moved aside to the backup name.
+    // replacing leaves one; MoveIn fails with the target moved aside to the backup name. The
+    // system's replacing moves aside what Wine's moves: for a symbolic link, the file it names.
     struct ReplaceFailure {
         int call;
         ReplaceStep step;
@@ -103,6 +104,9 @@ struct Machine {
     // How many more bytes the disk takes: a file that grows beyond them stops there, as on a
     // full disk. Unlimited when empty.
     std::optional<std::size_t> freeBytes;
+    // Other launchers that run at the same time as the program, by process id: each has marked
+    // the side files of its replacing (named after that id) as in use.
+    std::set<DWORD> runningLaunchers;
     std::deque<UserScript> userScripts;
 
     // What the program did, in order. Every box was answered with IDOK.

@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -61,6 +63,14 @@ std::size_t TakeSpace(std::size_t wanted) {
 }
 
 } // namespace
+
+bool AfxIsLinked(const CString& path) {
+    struct stat entry {};
+    if (lstat(ToPosixPath(path.Bytes()).c_str(), &entry) != 0) {
+        return false;
+    }
+    return S_ISLNK(entry.st_mode) || entry.st_nlink > 1;
+}
 
 bool AfxIsReplaceable(const CString& path) {
     const std::string file = ToPosixPath(path.Bytes());
@@ -126,7 +136,11 @@ CFileStep AfxPutInPlace(const CString& file, const CString& target, const CStrin
             std::ofstream(aside, std::ios::binary | std::ios::trunc);
             return CFileStep::Failed;
         }
-        if (std::rename(to.c_str(), aside.c_str()) != 0) {
+        // Wine's replacing renames the file that its server opened, which is the file that a
+        // symbolic link names, and leaves the link to be replaced by the new file.
+        const std::unique_ptr<char, void (*)(void*)> named(realpath(to.c_str(), nullptr),
+                                                           std::free);
+        if (!named || std::rename(named.get(), aside.c_str()) != 0) {
             return CFileStep::Failed;
         }
     }
@@ -137,13 +151,22 @@ CFileStep AfxPutInPlace(const CString& file, const CString& target, const CStrin
     return CFileStep::Done;
 }
 
-void AfxMoveToFreePath(const CString& from, const CString& to) {
+bool AfxMoveToFreePath(const CString& from, const CString& to) {
     const std::string source = ToPosixPath(from.Bytes());
     const std::string destination = ToPosixPath(to.Bytes());
     struct stat existing {};
-    if (lstat(destination.c_str(), &existing) != 0) {
-        std::rename(source.c_str(), destination.c_str());
+    return lstat(destination.c_str(), &existing) != 0 &&
+           std::rename(source.c_str(), destination.c_str()) == 0;
+}
+
+// A file that another program holds without sharing does not open for reading either.
+std::optional<std::string> AfxReadFile(const CString& path) {
+    const std::string file = ToPosixPath(path.Bytes());
+    if (Covers(headless::TheMachine().heldFiles, file) ||
+        headless::TheMachine().deniedPaths.count(file) != 0) {
+        return std::nullopt;
     }
+    return headless::detail::ReadHostFile(file);
 }
 
 void AfxDeleteFile(const CString& path) {
