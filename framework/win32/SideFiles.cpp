@@ -22,10 +22,12 @@ void AfxMarkSideFilesInUse() {
 }
 
 bool AfxSideFilesInUse(DWORD processId) {
-    const CKernelHandle mark(::OpenMutexA(SYNCHRONIZE, FALSE, MarkName(processId)));
+    const HANDLE opened = ::OpenMutexA(SYNCHRONIZE, FALSE, MarkName(processId));
+    const DWORD error = ::GetLastError();
+    const CKernelHandle mark(opened);
     // Only a mark that is not there tells that the writer is gone: one that another account's
     // launcher keeps from this one (access denied) still marks a writer at work.
-    return mark || ::GetLastError() != ERROR_FILE_NOT_FOUND;
+    return mark || error != ERROR_FILE_NOT_FOUND;
 }
 
 std::vector<CString> AfxFindFilesStartingWith(const CString& target) {

@@ -74,6 +74,7 @@ for name in moved-aside new-beside both every-file; do
     expect_file "$name: modsset.txt" "$fixtures/modsset.expected.txt" "$game/modsset.txt"
     expect_file "$name: the player's options.xml.bak" "$fixtures/options.xml" \
         "$game/options.xml.bak"
+    expect_all_ended "$name"
     expect_listing_after_launch "$name" "$game"
 done
 

@@ -55,6 +55,7 @@ while IFS='|' read -r name file link cut; do
         expect_equal "$name: the file's names" "2 $(stat -c %i "$kept/$base")" \
             "$(stat -c '%h %i' "$game/$file")"
     fi
+    expect_all_ended "$name"
     expect_equal "$name: the folder that the link points into" "./$base" "$(folder_listing "$kept")"
     expect_listing_after_launch "$name" "$game"
 done <<'CASES'

@@ -13,11 +13,13 @@ source "$(dirname "$0")/lib.sh"
 e2e_start_test "$@"
 fixtures="$(dirname "$0")/fixtures"
 
-# launcher_window REPORT [OTHER_THAN]: the report line of a visible launcher window, of another
-# process than OTHER_THAN when given.
+# launcher_window REPORT [OTHER_THAN]: the report line of the one visible launcher window, of
+# another process than OTHER_THAN when given; nothing where the report shows none or several.
 launcher_window() {
-    grep -E '^window .* visible=1 .*title="Velkan Launcher"' "$1" |
-        grep -Ev " pid=${2:-none} " | head -n 1
+    local windows
+    windows=$(grep -E '^window .* visible=1 .*title="Velkan Launcher"' "$1" |
+        grep -Ev " pid=${2:-none} ")
+    [[ $windows == *$'\n'* ]] || printf '%s' "$windows"
 }
 
 # second_window_open FIRST_ID: whether a launcher window of another process than FIRST_ID shows
@@ -43,6 +45,10 @@ open_launcher "$E2E_WORK/first-launcher.txt" || fail "the first launcher window 
 first_pid=$launcher_pid
 first=$(launcher_window "$E2E_WORK/first-launcher.txt")
 first_id=$(field "$first" pid)
+[ -n "$first_id" ] || {
+    fail "not one launcher window: $(cat "$E2E_WORK/first-launcher.txt")"
+    exit 1
+}
 echo "the first launcher runs as process $first_id"
 sed 's/Kovac/Osprey/' "$fixtures/options.expected.xml" >"$game/options.xml.tmp~$first_id" &&
     write_crlf "$game/modsset.txt.old~$first_id" '// an earlier list' || exit 1
@@ -56,6 +62,8 @@ press_in "$second" Return || fail "no focus on the second launcher"
 wait_for_exit "$launcher_pid" 30 || fail "the second launcher was still running 30 s after the press"
 
 expect_game_started second "$game" "$game_path"
+# The stand-ins that it started have written their records: the launch can add nothing more.
+expect_batch_ran second "$game"
 write_mod_options "$E2E_WORK/vk_options.expected" FALSE TRUE FALSE TRUE
 expect_file "options.xml" "$fixtures/options.expected.xml" "$game/options.xml"
 expect_file "vk_options.xml" "$E2E_WORK/vk_options.expected" "$game/Mods/Velkan/vk_options.xml"
@@ -85,6 +93,7 @@ else
     fail "the third launcher window did not open"
 fi
 cp "$E2E_WORK/first-listed-before.txt" "$E2E_WORK/third-listed-before.txt"
+expect_all_ended third
 expect_listing_after_launch third "$game"
 
 e2e_finish
