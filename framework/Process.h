@@ -7,7 +7,9 @@
 DWORD AfxStartProcess(const char* commandLine, int nCmdShow, const char* workingFolder); // backend
 
 // Runs a batch file through the system's command interpreter, as AfxStartProcess: AutoRun off,
-// and a path holding blanks, "(", ")" or "&" taken whole.
+// and a path holding blanks, "(", ")" or "&" taken whole. A path holding a percent sign is named
+// relative to the working folder that holds it, so that no variable of the environment can take
+// the place of a part of it, and that folder is given by its short form where it has one.
 DWORD AfxStartBatchFile(const char* batchFile, int nCmdShow, const char* workingFolder);
 
 // The system's reason for an error code in its own words, without its line end; the program's
@@ -16,6 +18,9 @@ CString AfxStartErrorText(DWORD error, const char* program);
 
 // The value of a variable of the program's environment; empty when it has none.
 CString AfxGetEnvironmentVariable(const char* name); // backend
+// The short (8.3) form of an existing path (GetShortPathName); the path itself where the system
+// keeps no short names, and empty if unknown.
+CString AfxGetShortPathName(const char* path); // backend
 // The system folder (GetSystemDirectory), without a trailing backslash; empty if unknown.
 CString AfxGetSystemDirectory(); // backend
 

@@ -55,9 +55,9 @@ public:
     HRESULT CreateInstance();
     void Release();
 
-    // Loads the file at an ANSI path; FALSE when it is missing, unreadable or not
-    // well-formed. A file that declares no encoding, has no byte order mark and is
-    // not valid UTF-8 is read in the ANSI code page.
+    // Loads the file at an ANSI path, taken as it is (a percent sign is a percent sign); FALSE
+    // when it is missing, unreadable or not well-formed. A file that declares no encoding, has
+    // no byte order mark and is not valid UTF-8 is read in the ANSI code page.
     BOOL Load(const CString& path);
     // Loads a document from bytes, as Load reads a file that holds exactly these bytes.
     BOOL LoadXml(const std::string& bytes);

@@ -61,6 +61,8 @@ struct Machine {
     std::map<std::string, RegistryValues, CaseInsensitiveLess> registry;
     // The program's environment; the system folder is C:\WINDOWS\system32.
     std::map<std::string, std::string> environment;
+    // The short (8.3) forms of paths, as the program names them; any other path is its own.
+    std::map<std::string, std::string> shortPaths;
     // The folder of the program's executable, ending with a backslash: by default one that
     // exists on no machine.
     std::string moduleFolder = "\\Program Files\\Velkan Launcher\\";

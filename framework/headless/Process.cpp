@@ -23,6 +23,12 @@ CString AfxGetEnvironmentVariable(const char* name) {
     return found != environment.end() ? CString(found->second) : CString();
 }
 
+CString AfxGetShortPathName(const char* path) {
+    const auto& shortPaths = headless::TheMachine().shortPaths;
+    const auto found = shortPaths.find(path);
+    return found != shortPaths.end() ? CString(found->second) : CString(path);
+}
+
 CString AfxGetSystemDirectory() {
     return "C:\\WINDOWS\\system32";
 }

@@ -104,13 +104,6 @@ public:
     CVariant(const CVariant&) = delete;
     CVariant& operator=(const CVariant&) = delete;
 
-    static CVariant FromBstr(CBstr text) {
-        VARIANT value;
-        VariantInit(&value);
-        value.vt = VT_BSTR;
-        value.bstrVal = text.release();
-        return CVariant(value);
-    }
     // An array of these bytes; null when it cannot be allocated.
     static CVariant FromBytes(const std::string& bytes) {
         VARIANT value;

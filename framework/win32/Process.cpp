@@ -51,6 +51,11 @@ CString AfxGetEnvironmentVariable(const char* name) {
         [name](char* buffer, DWORD size) { return ::GetEnvironmentVariableA(name, buffer, size); });
 }
 
+CString AfxGetShortPathName(const char* path) {
+    return SystemText(
+        [path](char* buffer, DWORD size) { return ::GetShortPathNameA(path, buffer, size); });
+}
+
 CString AfxGetSystemDirectory() {
     return SystemText([](char* buffer, DWORD size) -> DWORD {
         return ::GetSystemDirectoryA(buffer, static_cast<UINT>(size));

@@ -2,8 +2,8 @@
 
 #include "framework/ComError.h"
 #include "framework/Utf8.h"
-#include "framework/win32/AnsiDocument.h"
 #include "framework/win32/AnsiText.h"
+#include "framework/win32/FileBytes.h"
 #include "framework/win32/XmlImpl.h"
 
 namespace {
@@ -69,17 +69,22 @@ bool HasDocumentType(IXMLDOMDocument* document) {
     return static_cast<bool>(type);
 }
 
+// Leaves the document object as empty as a failed load leaves it.
+void Empty(IXMLDOMDocument* document) {
+    const CBstr nothing(::SysAllocStringLen(nullptr, 0));
+    VARIANT_BOOL loaded = VARIANT_FALSE;
+    document->loadXML(nothing.get(), &loaded);
+}
+
 // The end of a load: FALSE when the document did not load or carries a DTD.
 BOOL FinishLoad(IXMLDOMDocument* document, VARIANT_BOOL loaded) {
     if (loaded != VARIANT_TRUE) {
         return FALSE;
     }
     // Not every engine honours ProhibitDTD (Wine's takes it and reads the DTD all the same):
-    // a document with a DTD is refused here too, leaving the object as empty as any failed
-    // load does.
+    // a document with a DTD is refused here too.
     if (HasDocumentType(document)) {
-        const CBstr nothing(::SysAllocStringLen(nullptr, 0));
-        document->loadXML(nothing.get(), &loaded);
+        Empty(document);
         return FALSE;
     }
     return TRUE;
@@ -113,13 +118,14 @@ BOOL CXmlDocument::Load(const CString& path) {
     if (!m_impl) {
         throw CComError(E_POINTER_RESULT);
     }
-    if (const std::optional<std::string> ansi = AfxReadAnsiDocument(path)) {
-        return LoadXml(*ansi);
+    // The document object is never given the path: it takes a path for an address and decodes
+    // it, so that "Ghost%20Recon" names another folder, "Ghost Recon". It gets the file's bytes
+    // instead, which it reads as it reads the file itself.
+    if (const std::optional<std::string> bytes = AfxReadFileBytes(path)) {
+        return LoadXml(*bytes);
     }
-    VARIANT_BOOL loaded = VARIANT_FALSE;
-    const CVariant source = CVariant::FromBstr(AfxAnsiToBstr(path, path.GetLength()));
-    AfxCheckResult(m_impl->document->load(source.get(), &loaded));
-    return FinishLoad(m_impl->document.get(), loaded);
+    Empty(m_impl->document.get());
+    return FALSE;
 }
 
 BOOL CXmlDocument::LoadXml(const std::string& bytes) {

@@ -21,14 +21,14 @@ for name in missing not-well-formed; do
     start_launcher
 
     report="$E2E_WORK/$name-box.txt"
-    if ! wait_for_report "$report" '^msgbox ' 60 msgbox "Velkan Launcher"; then
+    expected='msgbox caption="Velkan Launcher" text="Document FAILED to load!" buttons="OK" icon=exclamation'
+    if ! wait_for_message_box "$report" "Velkan Launcher" "$expected" 60 &&
+        ! grep -q '^msgbox ' "$report"; then
         fail "$name: no message box"
         continue
     fi
     screenshot "$name-box"
-    expect_equal "$name: message box" \
-        'msgbox caption="Velkan Launcher" text="Document FAILED to load!" buttons="OK" icon=exclamation' \
-        "$(cat "$report")"
+    expect_equal "$name: message box" "$expected" "$(cat "$report")"
     inspect "$E2E_WORK/$name-behind.txt" dialog "Velkan Launcher"
     if grep -Eq "^control id=$IDC_START .* visible=1 " "$E2E_WORK/$name-behind.txt"; then
         fail "$name: the launcher window is shown before the box is confirmed"
@@ -42,9 +42,8 @@ for name in missing not-well-formed; do
         continue
     fi
     screenshot "$name-launcher"
-    if inspect "$E2E_WORK/$name-box-after.txt" msgbox "Velkan Launcher"; then
-        fail "$name: a message box is still open: $(cat "$E2E_WORK/$name-box-after.txt")"
-    fi
+    retry_until 10 0.25 no_message_box "Velkan Launcher" ||
+        fail "$name: a message box is still open: $(cat "$E2E_WORK/logs/message-box-gone.txt")"
     launcher=$(window_block "$report" "$IDC_START")
     for id in "$IDC_DISPLAY_INTRO" "$IDC_WINDOW_MODE" "$IDC_SHOW_FRAME_RATE"; do
         line=$(control_line "$launcher" "$id")

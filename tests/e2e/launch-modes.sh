@@ -58,10 +58,11 @@ while IFS='|' read -r name folder first_run prepare press arguments choices opti
     user_input "$press" || fail "$name: the press failed"
 
     if [ "$arguments" = "<not started>" ]; then
-        if wait_for_report "$E2E_WORK/$name/box.txt" '^msgbox ' 30 msgbox "Velkan Launcher"; then
-            expect_equal "$name: message box" \
-                'msgbox caption="Velkan Launcher" text="Enter an IP Address" buttons="OK" icon=none' \
-                "$(cat "$E2E_WORK/$name/box.txt")"
+        box="$E2E_WORK/$name/box.txt"
+        expected='msgbox caption="Velkan Launcher" text="Enter an IP Address" buttons="OK" icon=none'
+        if wait_for_message_box "$box" "Velkan Launcher" "$expected" 30 ||
+            grep -q '^msgbox ' "$box"; then
+            expect_equal "$name: message box" "$expected" "$(cat "$box")"
             screenshot "$name-box"
         else
             fail "$name: no message box"

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 TEST(Process, ABatchFileRunsThroughTheCommandInterpreterWithItsPathWhole) {
@@ -34,6 +36,81 @@ TEST(Process, ABatchFileRunsThroughTheCommandInterpreterWithItsPathWhole) {
         EXPECT_EQ(headless::TheMachine().processStarts[0].commandLine, test.commandLine);
         EXPECT_EQ(headless::TheMachine().processStarts[0].show, SW_HIDE);
         EXPECT_EQ(headless::TheMachine().processStarts[0].workingFolder, "C:\\GR\\");
+    }
+}
+
+// The interpreter puts a variable of the environment in place of "%NAME%" on its command line,
+// quotes or not, and Wine's drops a name it does not know: no path with a percent sign may reach
+// it. Such a batch file is named from its working folder, which it is given by the folder's
+// short form. Every other character that a folder's name may hold stays in the whole path.
+TEST(Process, NoPercentSignOfTheBatchFilesPathReachesTheInterpreter) {
+    const char* const shortForm = "C:\\GHOS~YL1\\";
+    const struct {
+        const char* name;
+        const char* workingFolder;
+        const char* batchFile;
+        bool relative; // named relative to its working folder, else by its whole path
+    } cases[] = {
+        {"a lone percent sign", "C:\\Games\\Ghost Recon 100%\\",
+         "C:\\Games\\Ghost Recon 100%\\Mods\\Velkan\\mp32wav.bat", true},
+        {"escapes of an address", "C:\\Ghost%20Recon%20Gold\\",
+         "C:\\Ghost%20Recon%20Gold\\Mods\\Velkan\\mp32wav.bat", true},
+        {"names of variables that exist", "D:\\%PATH%\\%WINDIR% 50%%\\",
+         "D:\\%PATH%\\%WINDIR% 50%%\\Mods\\Velkan\\mp32wav.bat", true},
+        {"a registered folder that ended with a backslash", "C:\\GR 100%\\\\",
+         "C:\\GR 100%\\\\Mods\\Velkan\\mp32wav.bat", true},
+        {"letters of the code page beside it",
+         "C:\\Jeux \xE9t\xE9 100%\\\xC9"
+         "dition\\",
+         "C:\\Jeux \xE9t\xE9 100%\\\xC9"
+         "dition\\Mods\\Velkan\\mp32wav.bat",
+         true},
+        {"carets, bangs, ampersands, hashes, parentheses and blanks stay whole",
+         "C:\\A^B!C&D#E (x86) ;,=+'`~[]{}@$\\",
+         "C:\\A^B!C&D#E (x86) ;,=+'`~[]{}@$\\Mods\\Velkan\\mp32wav.bat", false},
+        // A network folder cannot be the interpreter's working folder.
+        {"a network folder keeps the whole path", "\\\\server\\games\\GR 100%\\",
+         "\\\\server\\games\\GR 100%\\Mods\\Velkan\\mp32wav.bat", false},
+        {"a batch file outside the working folder keeps the whole path", "C:\\GR\\",
+         "C:\\GR 100%\\Mods\\Velkan\\mp32wav.bat", false},
+        {"a working folder that does not end with a backslash", "C:\\GR 100%",
+         "C:\\GR 100%\\Mods\\Velkan\\mp32wav.bat", false},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        headless::Reset();
+        headless::TheMachine().environment["PATH"] = "C:\\WINDOWS\\system32;C:\\WINDOWS";
+        headless::TheMachine().environment["WINDIR"] = "C:\\WINDOWS";
+        headless::TheMachine().shortPaths[test.workingFolder] = shortForm;
+        EXPECT_EQ(AfxStartBatchFile(test.batchFile, SW_HIDE, test.workingFolder), 0u);
+        ASSERT_EQ(headless::TheMachine().processStarts.size(), 1u);
+        const std::string named = test.relative ? "Mods\\Velkan\\mp32wav.bat" : test.batchFile;
+        EXPECT_EQ(headless::TheMachine().processStarts[0].commandLine,
+                  "\"C:\\WINDOWS\\system32\\cmd.exe\" /d /s /c \"\"" + named + "\"\"");
+        EXPECT_EQ(headless::TheMachine().processStarts[0].workingFolder,
+                  test.relative ? shortForm : test.workingFolder);
+    }
+}
+
+TEST(Process, WithoutAShortFormTheBatchFileStartsInTheFolderAsNamed) {
+    const char* const folder = "C:\\Ghost Recon 100%\\";
+    const struct {
+        const char* name;
+        std::optional<std::string> shortForm; // none: the system keeps no short names
+    } cases[] = {{"no short names", std::nullopt}, {"the short form unknown", ""}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        headless::Reset();
+        if (test.shortForm) {
+            headless::TheMachine().shortPaths[folder] = *test.shortForm;
+        }
+        EXPECT_EQ(
+            AfxStartBatchFile("C:\\Ghost Recon 100%\\Mods\\Velkan\\mp32wav.bat", SW_HIDE, folder),
+            0u);
+        ASSERT_EQ(headless::TheMachine().processStarts.size(), 1u);
+        EXPECT_EQ(headless::TheMachine().processStarts[0].commandLine,
+                  "\"C:\\WINDOWS\\system32\\cmd.exe\" /d /s /c \"\"Mods\\Velkan\\mp32wav.bat\"\"");
+        EXPECT_EQ(headless::TheMachine().processStarts[0].workingFolder, folder);
     }
 }
 

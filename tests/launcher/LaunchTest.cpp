@@ -329,4 +329,69 @@ TEST_F(LaunchTest, TheCheckBoxesReachBothOptionsFiles) {
                                          "</VKOptionsFile>\r\n");
 }
 
+// A game folder may hold any character that a folder's name can. Both options files are read
+// from it as its name stands, not from the folder that an address of that name would lead to,
+// and the interpreter's command line holds no percent sign that could take in a variable of
+// the environment; the game starts as ever, by its whole path and in its folder as named.
+TEST(LaunchFromAnyFolder, BothOptionsFilesAreReadAndTheBatchFileRuns) {
+    const struct {
+        const char* folder;
+        const char* decoy; // the folder that the name, taken for an address, leads to
+        bool percent;
+    } cases[] = {
+        {"Ghost%20Recon%20Gold", "Ghost Recon Gold", true},
+        {"Ghost Recon 100%", nullptr, true},
+        {"%PATH% %WINDIR% %41%", "%PATH% %WINDIR% A%", true},
+        {"Ghost Recon #2 (x86) ^1 & Co!", nullptr, false},
+    };
+    const std::string modOptions =
+        "<VKOptionsFile><FirstRun>FALSE</FirstRun><DoIntro>FALSE</DoIntro>"
+        "<WindowMode>TRUE</WindowMode><ShowFPSRate>TRUE</ShowFPSRate></VKOptionsFile>";
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.folder);
+        const GameInstallation game(test.folder);
+        headless::TheMachine().environment["PATH"] = "C:\\WINDOWS\\system32;C:\\WINDOWS";
+        headless::TheMachine().environment["WINDIR"] = "C:\\WINDOWS";
+        const std::string gameFolder = game.RegisteredPath() + "\\";
+        headless::TheMachine().shortPaths[gameFolder] = "C:\\GHOS~YL1\\";
+        game.WriteGameOptions("<OptionsFile><Gameplay><BloodOn>FALSE</BloodOn></Gameplay>"
+                              "</OptionsFile>");
+        game.WriteModOptions(modOptions);
+        if (test.decoy != nullptr) {
+            const auto decoy = game.GameFolder().parent_path() / test.decoy;
+            LayOutGame(decoy);
+            WriteBytes(decoy / "options.xml", kGameOptions);
+            WriteBytes(decoy / "Mods" / "Velkan" / "vk_options.xml", kModOptionsIntroOn);
+        }
+
+        CLauncherDlg dlg;
+        EXPECT_EQ(user::RunModal(dlg,
+                                 [](CDialog& d) {
+                                     EXPECT_EQ(user::Control(d, IDC_DISPLAY_INTRO).check, 0);
+                                     EXPECT_EQ(user::Control(d, IDC_WINDOW_MODE).check, 1);
+                                     EXPECT_EQ(user::Control(d, IDC_SHOW_FRAME_RATE).check, 1);
+                                     user::Click(d, IDC_START);
+                                 }),
+                  IDOK);
+        EXPECT_TRUE(headless::TheMachine().messageBoxes.empty());
+        EXPECT_NE(ReadBytes(game.GameFolder() / "options.xml").find("<BloodOn>FALSE</BloodOn>"),
+                  std::string::npos);
+        EXPECT_EQ(
+            ReadBytes(game.ModFolder() / "vk_options.xml"),
+            "<VKOptionsFile>\r\n\t<FirstRun>FALSE</FirstRun>\r\n\t<DoIntro>FALSE</DoIntro>\r\n"
+            "\t<WindowMode>TRUE</WindowMode>\r\n\t<ShowFPSRate>TRUE</ShowFPSRate>\r\n"
+            "</VKOptionsFile>\r\n");
+
+        const std::string batchFile =
+            test.percent ? "Mods\\Velkan\\mp32wav.bat" : gameFolder + "Mods\\Velkan\\mp32wav.bat";
+        const auto& starts = headless::TheMachine().processStarts;
+        ASSERT_EQ(starts.size(), 2u);
+        EXPECT_EQ(starts[0].commandLine,
+                  "\"C:\\WINDOWS\\system32\\cmd.exe\" /d /s /c \"\"" + batchFile + "\"\"");
+        EXPECT_EQ(starts[0].workingFolder, test.percent ? "C:\\GHOS~YL1\\" : gameFolder);
+        EXPECT_EQ(starts[1].commandLine, "\"" + gameFolder + "ghostrecon.exe\"");
+        EXPECT_EQ(starts[1].workingFolder, gameFolder);
+    }
+}
+
 } // namespace

@@ -15,7 +15,7 @@ void LayOutGame(const std::filesystem::path& folder) {
     WriteBytes(folder / "ghostrecon.exe", "");
 }
 
-GameInstallation::GameInstallation() {
+GameInstallation::GameInstallation(std::string folderName) : m_folderName(std::move(folderName)) {
     headless::Reset();
     LayOutGame(GameFolder());
     Register();

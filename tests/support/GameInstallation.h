@@ -8,16 +8,16 @@
 #include <string>
 #include <vector>
 
-// A game installation in a temporary folder whose name has a blank in it, registered as
-// the game's path in the simulated registry: the game folder with the game's program (an empty
-// file: the simulated system starts anything), its Mods folder with both expansions, and the
-// mod's folder.
+// A game installation in a temporary folder, by default one whose name has a blank in it,
+// registered as the game's path in the simulated registry: the game folder with the game's
+// program (an empty file: the simulated system starts anything), its Mods folder with both
+// expansions, and the mod's folder.
 class GameInstallation {
 public:
     // The system's simulated state is reset first, so every installation starts on a fresh machine.
-    GameInstallation();
+    explicit GameInstallation(std::string folderName = "Ghost Recon");
 
-    std::filesystem::path GameFolder() const { return m_root.Path() / "Ghost Recon"; }
+    std::filesystem::path GameFolder() const { return m_root.Path() / m_folderName; }
     std::filesystem::path ModsFolder() const { return GameFolder() / "Mods"; }
     std::filesystem::path ModFolder() const { return ModsFolder() / "Velkan"; }
 
@@ -31,6 +31,7 @@ public:
 
 private:
     TempFolder m_root;
+    std::string m_folderName;
 };
 
 // The game folder's own part: the game's program, its Mods folder with both expansions and

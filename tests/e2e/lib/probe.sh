@@ -28,6 +28,27 @@ report_matches() {
     grep -Eq -- "$pattern" "$file" 2>/dev/null
 }
 
+# wait_for_message_box FILE TITLE EXPECTED SECONDS: whether the message box so titled shows as
+# the one report line EXPECTED within SECONDS. A box shows its parts one after the other as it
+# opens, its icon among the last, so it is looked at again until it shows them all; the last
+# report stays in FILE. Whether a box was there at all, the caller tells from FILE.
+wait_for_message_box() {
+    retry_until "$4" 0.25 report_is "$1" "$3" msgbox "$2"
+}
+
+# report_is FILE EXPECTED ARGS...: one inspection into FILE; whether the report is EXPECTED.
+report_is() {
+    local file=$1 expected=$2
+    shift 2
+    inspect "$file" "$@" || true
+    [ "$(cat "$file")" = "$expected" ]
+}
+
+# no_message_box TITLE: whether no message box so titled is open.
+no_message_box() {
+    ! inspect "$E2E_WORK/logs/message-box-gone.txt" msgbox "$1"
+}
+
 # window_gone TITLE: whether no window so titled is open; its last report stays in
 # logs/window-gone.txt.
 window_gone() {
@@ -115,11 +136,11 @@ expect_launcher_enabled() {
 # it: backslashes doubled, line feeds as \n), owned by the launcher window, which takes no input
 # meanwhile; it is confirmed, and the launcher is open and enabled again afterwards.
 expect_stop_message() {
-    if wait_for_report "$E2E_WORK/$1-box.txt" '^msgbox ' 30 msgbox "Velkan"; then
+    local expected="msgbox caption=\"Velkan\" text=\"$2\" buttons=\"OK\" icon=hand"
+    local box="$E2E_WORK/$1-box.txt"
+    if wait_for_message_box "$box" Velkan "$expected" 30 || grep -q '^msgbox ' "$box"; then
         screenshot "$1-box"
-        expect_equal "$1: stop message" \
-            "msgbox caption=\"Velkan\" text=\"$2\" buttons=\"OK\" icon=hand" \
-            "$(cat "$E2E_WORK/$1-box.txt")"
+        expect_equal "$1: stop message" "$expected" "$(cat "$box")"
         expect_launcher_enabled "$1: behind the stop message" 0 "$E2E_WORK/$1-behind-box.txt"
         focus_window "Velkan" && press_key Return
     else
@@ -127,9 +148,8 @@ expect_stop_message() {
     fi
     wait_for_report "$E2E_WORK/$1-after-box.txt" "^control id=$IDC_START .* visible=1 " 10 \
         dialog "Velkan Launcher" || fail "$1: the launcher window is gone after the stop message"
-    if inspect "$E2E_WORK/$1-box-after.txt" msgbox "Velkan"; then
-        fail "$1: the stop message is still open: $(cat "$E2E_WORK/$1-box-after.txt")"
-    fi
+    retry_until 10 0.25 no_message_box Velkan ||
+        fail "$1: the stop message is still open: $(cat "$E2E_WORK/logs/message-box-gone.txt")"
     kill -0 "$launcher_pid" 2>/dev/null || fail "$1: the launcher ended after the stop message"
     expect_launcher_enabled "$1" 1 "$E2E_WORK/$1-after-box.txt"
 }
