@@ -1,9 +1,9 @@
 #include "framework/win32/Win32.h"
 
 #include "framework/ComError.h"
+#include "framework/ReplaceFile.h"
 #include "framework/Utf8.h"
 #include "framework/win32/AnsiText.h"
-#include "framework/win32/FileBytes.h"
 #include "framework/win32/XmlImpl.h"
 
 namespace {
@@ -121,7 +121,7 @@ BOOL CXmlDocument::Load(const CString& path) {
     // The document object is never given the path: it takes a path for an address and decodes
     // it, so that "Ghost%20Recon" names another folder, "Ghost Recon". It gets the file's bytes
     // instead, which it reads as it reads the file itself.
-    if (const std::optional<std::string> bytes = AfxReadFileBytes(path)) {
+    if (const std::optional<std::string> bytes = AfxReadFile(path)) {
         return LoadXml(*bytes);
     }
     Empty(m_impl->document.get());
