@@ -55,13 +55,7 @@ for name in moved-aside new-beside both every-file; do
     leave "$name" "$game" || exit 1
     folder_listing "$game" >"$E2E_WORK/$name-left.txt"
 
-    if ! open_launcher "$E2E_WORK/$name-launcher.txt"; then
-        fail "$name: the launcher window did not open"
-        continue
-    fi
-    focus_window "Velkan Launcher" || fail "$name: no focus"
-    press_key Return
-    wait_for_exit "$launcher_pid" 30 || fail "$name: the launcher was still running 30 s after the press"
+    launch_with_enter "$name" || continue
 
     expect_game_started "$name" "$game" "$game_path"
     expect_batch_ran "$name" "$game"

@@ -39,13 +39,7 @@ while IFS='|' read -r name file link cut; do
             cat "$E2E_WORK/$name-cut" >"$kept/$base" || exit 1
     fi
 
-    if ! open_launcher "$E2E_WORK/$name-launcher.txt"; then
-        fail "$name: the launcher window did not open"
-        continue
-    fi
-    focus_window "Velkan Launcher" || fail "$name: no focus"
-    press_key Return
-    wait_for_exit "$launcher_pid" 30 || fail "$name: the launcher was still running 30 s after the press"
+    launch_with_enter "$name" || continue
 
     expect_game_started "$name" "$game" "$game_path"
     expect_file "$name: the linked $base" "$expected" "$kept/$base"

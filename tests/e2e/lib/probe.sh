@@ -68,6 +68,19 @@ open_launcher() {
     wait_for_report "$1" "^control id=$IDC_START .* visible=1 " 60 dialog "Velkan Launcher"
 }
 
+# launch_with_enter CASE: opens the launcher, presses Enter on Start, as a player starts the game,
+# and waits for the launcher's end; its window's report stays in CASE-launcher.txt of the work
+# folder. Fails when the window did not open, where the case can go no further.
+launch_with_enter() {
+    if ! open_launcher "$E2E_WORK/$1-launcher.txt"; then
+        fail "$1: the launcher window did not open"
+        return 1
+    fi
+    focus_window "Velkan Launcher" || fail "$1: no focus"
+    press_key Return
+    wait_for_exit "$launcher_pid" 30 || fail "$1: the launcher was still running 30 s after the press"
+}
+
 # window_block FILE CONTROL_ID: the lines of the window in a dialog report that holds the
 # control, from its window line to its focus line. A message box shares the launcher's title.
 window_block() {
