@@ -60,8 +60,8 @@ BOOL CLauncherDlg::OnInitDialog() {
 
     ReadGamePaths();
     MendWrittenFiles();
-    m_bGameOptionsLoaded = LoadOptionsDocument(m_strGamePath + "options.xml");
-    LoadOptionsDocument(m_strModPath + "vk_options.xml");
+    m_bGameOptionsLoaded = LoadOptionsDocument(GameOptionsFile());
+    LoadOptionsDocument(ModOptionsFile());
 
     // The first launch turns FirstRun into "FALSE", so the check boxes show from the second start
     // on.
@@ -121,8 +121,7 @@ void CLauncherDlg::MendWrittenFiles() {
     // side files beside it: every file a launch writes is whole again before start-up reads
     // one, so that the player's settings are read and carried on.
     for (const CString& path :
-         {m_strGamePath + "vk_unlockedheroes.xml", m_strGamePath + "options.xml",
-          m_strModPath + "vk_options.xml", m_strGamePath + "modsset.txt"}) {
+         {UnlockedHeroesFile(), GameOptionsFile(), ModOptionsFile(), ModsSettingsFile()}) {
         AfxMendReplacedFile(path);
     }
 }

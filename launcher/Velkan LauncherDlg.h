@@ -17,6 +17,11 @@ public:
     void ReadGamePaths();
     // Mends the four files that a launch writes after a launch that was cut short.
     void MendWrittenFiles();
+    // The four files that a launch writes, where it writes them.
+    CString UnlockedHeroesFile() const { return m_strGamePath + "vk_unlockedheroes.xml"; }
+    CString GameOptionsFile() const { return m_strGamePath + "options.xml"; }
+    CString ModOptionsFile() const { return m_strModPath + "vk_options.xml"; }
+    CString ModsSettingsFile() const { return m_strGamePath + "modsset.txt"; }
     // The game's program in a folder that ends with a backslash.
     static CString GameProgramIn(const CString& folder) { return folder + "ghostrecon.exe"; }
     // TRUE when the file loaded and was read whole.

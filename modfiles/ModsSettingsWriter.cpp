@@ -18,5 +18,5 @@ std::string ModsSettingsText(BOOL bHasMP1, BOOL bHasMP2) {
 }
 
 void CLauncherDlg::WriteModsSettings() {
-    AfxReplaceFile(m_strGamePath + "modsset.txt", ModsSettingsText(m_bHasMP1, m_bHasMP2));
+    AfxReplaceFile(ModsSettingsFile(), ModsSettingsText(m_bHasMP1, m_bHasMP2));
 }

@@ -26,5 +26,5 @@ std::string UnlockedHeroesText() {
 }
 
 void CLauncherDlg::WriteUnlockedHeroes() {
-    AfxReplaceFile(m_strGamePath + "vk_unlockedheroes.xml", UnlockedHeroesText());
+    AfxReplaceFile(UnlockedHeroesFile(), UnlockedHeroesText());
 }

@@ -24,5 +24,5 @@ void CLauncherDlg::WriteModOptions() {
     if (IsTrue(m_strFirstRun)) {
         m_strFirstRun = TrueOrFalse(false);
     }
-    ReplaceOptionsFile(m_strModPath + "vk_options.xml", ModOptionsText(*this));
+    ReplaceOptionsFile(ModOptionsFile(), ModOptionsText(*this));
 }
