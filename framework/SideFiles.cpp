@@ -3,7 +3,7 @@
 #include "framework/Process.h"
 #include "framework/ReplaceFile.h"
 
-#include <cstdint>
+#include <charconv>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,20 +41,13 @@ bool SameName(std::string_view left, std::string_view right) {
 // The process id that ends a side file's name: decimal digits only, as AfxSideFileName writes
 // it; nothing for any other ending.
 std::optional<DWORD> WriterId(std::string_view digits) {
-    if (digits.empty() || digits.size() > 10) {
+    DWORD id = 0;
+    const char* const end = digits.data() + digits.size();
+    const auto [stop, error] = std::from_chars(digits.data(), end, id);
+    if (digits.empty() || error != std::errc() || stop != end) {
         return std::nullopt;
     }
-    std::uint64_t id = 0;
-    for (const char digit : digits) {
-        if (digit < '0' || digit > '9') {
-            return std::nullopt;
-        }
-        id = id * 10 + static_cast<std::uint64_t>(digit - '0');
-    }
-    if (id > 0xFFFFFFFFu) {
-        return std::nullopt;
-    }
-    return static_cast<DWORD>(id);
+    return id;
 }
 
 struct CLeftover {

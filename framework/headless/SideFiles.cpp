@@ -3,9 +3,8 @@
 #include "framework/headless/Headless.h"
 #include "framework/headless/sim/HostFiles.h"
 
-#include <dirent.h>
-#include <memory>
-#include <sys/stat.h>
+#include <filesystem>
+#include <system_error>
 
 void AfxMarkSideFilesInUse() {}
 
@@ -14,20 +13,14 @@ bool AfxSideFilesInUse(DWORD processId) {
 }
 
 std::vector<CString> AfxFindFilesStartingWith(const CString& target) {
-    const std::string path = headless::detail::ToPosixPath(target.Bytes());
-    const std::size_t separator = path.find_last_of('/');
-    const std::string folder = separator == std::string::npos ? "." : path.substr(0, separator);
-    const std::string prefix = path.substr(separator == std::string::npos ? 0 : separator + 1);
+    const std::filesystem::path path = headless::detail::ToPosixPath(target.Bytes());
+    const std::string prefix = path.filename().string();
     std::vector<CString> names;
-    const std::unique_ptr<DIR, int (*)(DIR*)> listing(opendir(folder.c_str()), closedir);
-    if (!listing) {
-        return names;
-    }
-    while (const dirent* entry = readdir(listing.get())) {
-        const std::string name = entry->d_name;
-        struct stat status {};
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(path.parent_path(), error)) {
+        const std::string name = entry.path().filename().string();
         if (name.compare(0, prefix.size(), prefix) == 0 &&
-            lstat((folder + "/" + name).c_str(), &status) == 0 && !S_ISDIR(status.st_mode)) {
+            !std::filesystem::is_directory(entry.symlink_status(error))) {
             names.emplace_back(name);
         }
     }
