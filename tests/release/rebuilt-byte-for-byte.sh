@@ -20,6 +20,8 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/../e2e/lib/verdict.sh"
 # shellcheck source=SCRIPTDIR/../e2e/lib/player.sh
 source "$here/../e2e/lib/player.sh"
+# shellcheck source=SCRIPTDIR/../e2e/lib/retry.sh
+source "$here/../e2e/lib/retry.sh"
 
 run_as=()
 if [ "$(id -u)" -eq 0 ]; then
@@ -46,11 +48,14 @@ if [ ${#run_as[@]} -ne 0 ]; then
     chown -R "$E2E_PLAYER:$E2E_PLAYER" "$work" || exit 1
 fi
 
+# later_than SECONDS: whether the clock has passed SECONDS since 1970.
+later_than() {
+    [ "$(date +%s)" -gt "$1" ]
+}
+
 # A later clock than the first build's, by more than the one second that a time stamp tells.
 first_built=$(stat -c %Y "$program")
-while [ "$(date +%s)" -le $((first_built + 1)) ]; do
-    sleep 0.2
-done
+retry_until 5 0.2 later_than $((first_built + 1))
 echo "first build: $(dirname "$program"), $(date -u -d "@$first_built" '+%F %T UTC'), user $(id -un)"
 echo "second build: $work/build from $sources, $(date -u '+%F %T UTC'), user $(
     "${run_as[@]}" id -un)"
