@@ -1,6 +1,7 @@
 #include "framework/Process.h"
 
 #include "framework/ComError.h"
+#include "framework/FileSystem.h"
 
 #include <string>
 

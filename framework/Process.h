@@ -18,9 +18,6 @@ CString AfxStartErrorText(DWORD error, const char* program);
 
 // The value of a variable of the program's environment; empty when it has none.
 CString AfxGetEnvironmentVariable(const char* name); // backend
-// The short (8.3) form of an existing path (GetShortPathName); the path itself where the system
-// keeps no short names, and empty if unknown.
-CString AfxGetShortPathName(const char* path); // backend
 // The system folder (GetSystemDirectory), without a trailing backslash; empty if unknown.
 CString AfxGetSystemDirectory(); // backend
 

@@ -1,6 +1,6 @@
 #include "launcher/Velkan LauncherDlg.h"
 
-#include "framework/FileFind.h"
+#include "framework/FileSystem.h"
 #include "framework/Process.h"
 
 namespace {
@@ -12,6 +12,17 @@ CString Quoted(const CString& program) {
 }
 
 } // namespace
+
+// The game options writer takes the controls' states first; the mod options writer writes what
+// it has just set, so the order matters.
+const CLauncherDlg::CWrittenFile CLauncherDlg::kWrittenFiles[4] = {
+    {&CLauncherDlg::UnlockedHeroesFile, &CLauncherDlg::WriteUnlockedHeroes, nullptr},
+    {&CLauncherDlg::GameOptionsFile, &CLauncherDlg::WriteGameOptions,
+     &CLauncherDlg::m_strGameOptionsReadFrom},
+    {&CLauncherDlg::ModOptionsFile, &CLauncherDlg::WriteModOptions,
+     &CLauncherDlg::m_strModOptionsReadFrom},
+    {&CLauncherDlg::ModsSettingsFile, &CLauncherDlg::WriteModsSettings, nullptr},
+};
 
 void CLauncherDlg::OnStart() {
     m_bQuickJoin = FALSE;
@@ -60,12 +71,9 @@ void CLauncherDlg::OnOK() {
         return;
     }
 
-    // The game options writer takes the controls' states first; the mod options writer
-    // writes what it has just set, so the order matters.
-    WriteUnlockedHeroes();
-    WriteGameOptions();
-    WriteModOptions();
-    WriteModsSettings();
+    for (const CWrittenFile& written : kWrittenFiles) {
+        (this->*written.write)();
+    }
 
     // Both programs start in the game folder, whatever folder the launcher was started from.
     // The mod may do without its batch file, so one that is missing or fails stops nothing.

@@ -1,10 +1,10 @@
 #include "launcher/Velkan LauncherDlg.h"
 
 #include "framework/ComError.h"
-#include "framework/FileFind.h"
+#include "framework/FileSystem.h"
 #include "framework/Registry.h"
-#include "framework/SideFiles.h"
 #include "framework/WinApp.h"
+#include "framework/saving/Saving.h"
 #include "launcher/AboutDlg.h"
 #include "resource.h"
 #include "settings/BooleanText.h"
@@ -60,8 +60,9 @@ BOOL CLauncherDlg::OnInitDialog() {
 
     ReadGamePaths();
     MendWrittenFiles();
-    m_bGameOptionsLoaded = LoadOptionsDocument(GameOptionsFile());
-    LoadOptionsDocument(ModOptionsFile());
+    m_bGameOptionsLoaded = LoadOptionsDocument(m_strGameOptionsReadFrom);
+    const BOOL bModOptionsLoaded = LoadOptionsDocument(m_strModOptionsReadFrom);
+    m_bModOptionsUnread = !bModOptionsLoaded && m_strModOptionsReadFrom != ModOptionsFile();
 
     // The first launch turns FirstRun into "FALSE", so the check boxes show from the second start
     // on.
@@ -120,9 +121,12 @@ void CLauncherDlg::MendWrittenFiles() {
     // A launch cut short in the middle of replacing a file may have left it moved aside, or
     // side files beside it: every file a launch writes is whole again before start-up reads
     // one, so that the player's settings are read and carried on.
-    for (const CString& path :
-         {UnlockedHeroesFile(), GameOptionsFile(), ModOptionsFile(), ModsSettingsFile()}) {
-        AfxMendReplacedFile(path);
+    for (const CWrittenFile& written : kWrittenFiles) {
+        const CString path = (this->*written.path)();
+        const CString text = AfxMendReplacedFile(path);
+        if (written.readFrom != nullptr) {
+            this->*written.readFrom = text;
+        }
     }
 }
 

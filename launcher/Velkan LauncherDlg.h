@@ -15,7 +15,8 @@ public:
     void OnOK() override;
 
     void ReadGamePaths();
-    // Mends the four files that a launch writes after a launch that was cut short.
+    // Mends the four files that a launch writes after a launch that was cut short, and notes
+    // where each options file's whole text now is.
     void MendWrittenFiles();
     // The four files that a launch writes, where it writes them.
     CString UnlockedHeroesFile() const { return m_strGamePath + "vk_unlockedheroes.xml"; }
@@ -34,6 +35,16 @@ public:
     void WriteModOptions();
     void WriteModsSettings();
 
+    // A file that a launch writes: where it is, its writer, and the member that notes where
+    // start-up read its text from (none for a file that is never read).
+    struct CWrittenFile {
+        CString (CLauncherDlg::*path)() const;
+        void (CLauncherDlg::*write)();
+        CString CLauncherDlg::*readFrom;
+    };
+    // The four, in the order a launch writes them; start-up mends each of them first.
+    static const CWrittenFile kWrittenFiles[4];
+
     BOOL m_bQuickJoin = FALSE;
     BOOL m_bQuickServer = FALSE;
     BOOL m_bHasMP2 = FALSE;
@@ -48,8 +59,15 @@ public:
     BOOL m_bWindowMode = FALSE;
     CString m_strJoinAddress;
     HICON m_hIcon;
+    // Where start-up read each options file from: the file itself, or, while a launch cut short
+    // has left its text moved aside and it cannot come back yet, the file beside it that holds it.
+    CString m_strGameOptionsReadFrom;
+    CString m_strModOptionsReadFrom;
     // Whether "options.xml" was read at start-up; a launch rewrites it only then.
     BOOL m_bGameOptionsLoaded = FALSE;
+    // Whether the mod's text is kept beside "vk_options.xml" and could not be read: a launch then
+    // leaves the file alone, so that its defaults never make the player's text look outdated.
+    BOOL m_bModOptionsUnread = FALSE;
     // Whether stored markup was read that lost a character where no reference can stand for
     // it (a name, a comment...): written back it would not be what was read, or not load.
     BOOL m_bMarkupLost = FALSE;

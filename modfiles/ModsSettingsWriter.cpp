@@ -1,6 +1,6 @@
 #include "modfiles/ModFiles.h"
 
-#include "framework/ReplaceFile.h"
+#include "framework/saving/Saving.h"
 #include "launcher/Velkan LauncherDlg.h"
 #include "settings/TextFile.h"
 

@@ -24,5 +24,8 @@ void CLauncherDlg::WriteModOptions() {
     if (IsTrue(m_strFirstRun)) {
         m_strFirstRun = TrueOrFalse(false);
     }
+    if (m_bModOptionsUnread) {
+        return;
+    }
     ReplaceOptionsFile(ModOptionsFile(), ModOptionsText(*this));
 }

@@ -1,8 +1,8 @@
 #include "settings/OptionsFiles.h"
 
 #include "framework/ComError.h"
-#include "framework/ReplaceFile.h"
 #include "framework/XmlDocument.h"
+#include "framework/saving/Saving.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/FileSystem.h"
 #include "framework/headless/sim/Window.h"
 
 #include <deque>
@@ -33,10 +34,14 @@ struct IconDraw {
     HICON icon;
 };
 
-// The steps of replacing a file, in order: the temporary file is created, written, flushed
-// to the disk and closed; then the system's replacing moves an existing target aside to the
-// backup name (BackUp) and moves the new file into its place (MoveIn).
-enum class ReplaceStep { Create, Write, Flush, Close, BackUp, MoveIn };
+// What a test makes of one step that the program takes on the disk (see Machine::diskFaults).
+enum class DiskFault {
+    FailOnce,     // the step fails and changes nothing; the steps after it work
+    FailForGood,  // the step and every one after it fail and change nothing
+    WritePart,    // a write writes half of its bytes and fails; any other step fails once
+    Last,         // the program stops before the step: nothing it does changes the disk any more
+    LastMidWrite, // the program stops in the middle of a write, half of its bytes written
+};
 
 // What the user does while a dialog runs (see tests/support/User.h).
 using UserScript = std::function<void(CDialog&)>;
@@ -77,16 +82,21 @@ struct Machine {
         DWORD error;
     };
     std::optional<StartFailure> startFailure;
-    // The call-th new file written for a replacement fails at that step, as a full disk or a file
-    // held by another program would make it fail; Write fails with half of the bytes written.
-    // BackUp fails leaving an empty file of the system's own under the backup name, as Wine's
-    // replacing leaves one; MoveIn fails with the target moved aside to the backup name. The
-    // system's replacing moves aside what Wine's moves: for a symbolic link, the file it names.
-    struct ReplaceFailure {
-        int call;
-        ReplaceStep step;
+    // The faults of the disk that a test plans, each at the step-th step that the program takes
+    // on files (counted from 1 in diskSteps), as a full disk, a flaky drive, a program that holds
+    // the file or a power cut would. A step that fails gives `result`. The steps, each named in
+    // diskLog: "read", "create", "write" and "flush" of a new file, "open", "write", "set length"
+    // and "flush" of a file written where it stands, "move aside" and "move in" of the system's
+    // replacing (its moving aside leaves an empty file of its own under the backup name when it
+    // fails, as Wine's does), "move", "delete", and "mark" (the mark of the side files, made
+    // once). Looking at the disk (whether a file is there, a link, replaceable; a folder's
+    // entries) is no step.
+    struct PlannedFault {
+        int step;
+        DiskFault fault;
+        CFileStep result = CFileStep::Failed;
     };
-    std::optional<ReplaceFailure> replaceFailure;
+    std::vector<PlannedFault> diskFaults;
     // Files that another program holds open without sharing, for the next so many attempts to
     // put a new file in their place, or kHeldForGood. Each attempt that finds one held is an
     // event "replace held: <path>"; while held, such a file does not open for writing either.
@@ -109,6 +119,8 @@ struct Machine {
     // Other launchers that run at the same time as the program, by process id: each has marked
     // the side files of its replacing (named after that id) as in use.
     std::set<DWORD> runningLaunchers;
+    // The program's process id, which names its side files; its mark lives as long as it runs.
+    DWORD processId = 4000;
     std::deque<UserScript> userScripts;
 
     // What the program did, in order. Every box was answered with IDOK.
@@ -123,12 +135,24 @@ struct Machine {
     int paintsBegun = 0; // by the program itself (CPaintDC)
     int paintsEnded = 0;
     int startCalls = 0;
-    int replaceCalls = 0;
+    // The steps that the program took on the disk, each as "<number> <step> <path>".
+    int diskSteps = 0;
+    std::vector<std::string> diskLog;
+    // How many of the planned faults' steps the program came to; whether it has stopped at one,
+    // or every step fails from one on, and what the steps then give.
+    int faultsMet = 0;
+    bool stopped = false;
+    std::optional<CFileStep> failingForGood;
+    // Whether the program marked its side files: unknown before it tried.
+    std::optional<bool> marked;
 };
 
 Machine& TheMachine();
 // Everything back to a fresh machine. Dialogs that are open stay open.
 void Reset();
+// The program starts anew, as another process, on the machine as it was left: its files, its
+// registry and the other programs stay; what the program did, its mark and the faults go.
+void Restart();
 
 // A value under HKEY_LOCAL_MACHINE, stored as REG_SZ with its terminating NUL.
 void SetRegistryString(const char* subKey, const char* valueName, const std::string& text);

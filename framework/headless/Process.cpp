@@ -2,8 +2,6 @@
 
 #include "framework/headless/Headless.h"
 
-#include <unistd.h>
-
 DWORD AfxStartProcess(const char* commandLine, int nCmdShow, const char* workingFolder) {
     headless::Machine& machine = headless::TheMachine();
     ++machine.startCalls;
@@ -23,12 +21,6 @@ CString AfxGetEnvironmentVariable(const char* name) {
     return found != environment.end() ? CString(found->second) : CString();
 }
 
-CString AfxGetShortPathName(const char* path) {
-    const auto& shortPaths = headless::TheMachine().shortPaths;
-    const auto found = shortPaths.find(path);
-    return found != shortPaths.end() ? CString(found->second) : CString(path);
-}
-
 CString AfxGetSystemDirectory() {
     return "C:\\WINDOWS\\system32";
 }
@@ -38,5 +30,5 @@ void AfxSleep(DWORD milliseconds) {
 }
 
 DWORD AfxGetCurrentProcessId() {
-    return static_cast<DWORD>(getpid());
+    return headless::TheMachine().processId;
 }

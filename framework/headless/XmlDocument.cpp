@@ -1,10 +1,10 @@
 #include "framework/XmlDocument.h"
 
 #include "framework/ComError.h"
+#include "framework/FileSystem.h"
 #include "framework/Utf8.h"
 #include "framework/headless/Headless.h"
 #include "framework/headless/XmlImpl.h"
-#include "framework/headless/sim/HostFiles.h"
 #include "framework/headless/sim/TextEncoding.h"
 
 #include <libxml/parser.h>
@@ -109,11 +109,8 @@ BOOL CXmlDocument::Load(const CString& path) {
     if (!m_impl) {
         throw CComError(E_POINTER_RESULT);
     }
-    const std::string file = headless::detail::ToPosixPath(path.Bytes());
-    std::optional<std::string> bytes;
-    if (headless::TheMachine().deniedPaths.count(file) == 0) {
-        bytes = headless::detail::ReadHostFile(file);
-    }
+    // The bytes as the program reads any file, as the Windows backend gives them to its document.
+    std::optional<std::string> bytes = AfxReadFile(path);
     m_impl->document = bytes ? Parse(std::move(*bytes)) : nullptr;
     return m_impl->document ? TRUE : FALSE;
 }

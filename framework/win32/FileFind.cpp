@@ -1,10 +1,14 @@
 #include "framework/win32/Win32.h"
 
-#include "framework/FileFind.h"
+#include "framework/FileSystem.h"
 #include "framework/win32/Ownership.h"
+#include "framework/win32/SystemText.h"
 
 struct CFileFind::Search {
     CFindHandle handle;
+    WIN32_FIND_DATAA next;    // what the next FindNextFile moves to
+    WIN32_FIND_DATAA current; // what the last one moved to
+    bool more;                // whether `next` holds an entry
 };
 
 CFileFind::CFileFind() = default;
@@ -12,15 +16,38 @@ CFileFind::~CFileFind() = default;
 
 BOOL CFileFind::FindFile(const char* name) {
     Close();
-    WIN32_FIND_DATAA found{};
-    CFindHandle handle(::FindFirstFileA(name, &found));
-    if (!handle) {
+    auto search = std::make_unique<Search>();
+    search->handle.reset(::FindFirstFileA(name, &search->next));
+    if (!search->handle) {
         return FALSE;
     }
-    m_search = std::make_unique<Search>(Search{std::move(handle)});
+    search->more = true;
+    m_search = std::move(search);
     return TRUE;
+}
+
+BOOL CFileFind::FindNextFile() {
+    if (!m_search || !m_search->more) {
+        return FALSE;
+    }
+    m_search->current = m_search->next;
+    m_search->more = ::FindNextFileA(m_search->handle.get(), &m_search->next) != FALSE;
+    return m_search->more ? TRUE : FALSE;
+}
+
+CString CFileFind::GetFileName() const {
+    return m_search ? CString(m_search->current.cFileName) : CString();
+}
+
+BOOL CFileFind::IsDirectory() const {
+    return m_search && (m_search->current.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
 void CFileFind::Close() {
     m_search.reset();
+}
+
+CString AfxGetShortPathName(const char* path) {
+    return SystemText(
+        [path](char* buffer, DWORD size) { return ::GetShortPathNameA(path, buffer, size); });
 }

@@ -2,6 +2,7 @@
 
 #include "framework/Process.h"
 #include "framework/win32/Ownership.h"
+#include "framework/win32/SystemText.h"
 
 #include <cstring>
 #include <string>
@@ -26,34 +27,9 @@ DWORD AfxStartProcess(const char* commandLine, int nCmdShow, const char* working
     return ERROR_SUCCESS;
 }
 
-namespace {
-
-// A text that a system call copies into a buffer, giving its length, or the size it needs
-// (its terminating zero counted) when the buffer is too small; empty when it cannot be had.
-template <class Read> CString SystemText(Read read) {
-    std::string text(MAX_PATH, '\0');
-    DWORD length = read(text.data(), static_cast<DWORD>(text.size()));
-    if (length >= text.size()) {
-        text.resize(length);
-        length = read(text.data(), static_cast<DWORD>(text.size()));
-        if (length >= text.size()) {
-            length = 0; // changed in between: taken as absent
-        }
-    }
-    text.resize(length);
-    return CString(std::move(text));
-}
-
-} // namespace
-
 CString AfxGetEnvironmentVariable(const char* name) {
     return SystemText(
         [name](char* buffer, DWORD size) { return ::GetEnvironmentVariableA(name, buffer, size); });
-}
-
-CString AfxGetShortPathName(const char* path) {
-    return SystemText(
-        [path](char* buffer, DWORD size) { return ::GetShortPathNameA(path, buffer, size); });
 }
 
 CString AfxGetSystemDirectory() {

@@ -13,6 +13,7 @@
 
 // The system's "A"/"W" switching macros that share their names with framework members.
 #undef AppendMenu
+#undef FindNextFile
 #undef GetWindowText
 #undef LoadIcon
 #undef LoadString

@@ -1,7 +1,7 @@
 #include "framework/win32/Win32.h"
 
 #include "framework/ComError.h"
-#include "framework/ReplaceFile.h"
+#include "framework/FileSystem.h"
 #include "framework/Utf8.h"
 #include "framework/win32/AnsiText.h"
 #include "framework/win32/XmlImpl.h"

@@ -1,6 +1,6 @@
-#include "framework/FileFind.h"
-#include "framework/ReplaceFile.h"
+#include "framework/FileSystem.h"
 #include "framework/headless/Headless.h"
+#include "framework/saving/Saving.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "framework/ReplaceFile.h"
 #include "framework/headless/Headless.h"
+#include "framework/saving/Saving.h"
 #include "tests/hostile/HostileLaunch.h"
 
 #include <gtest/gtest.h>

@@ -275,7 +275,7 @@ void CheckLaunchLeft(const GameInstallation& game, const std::set<std::string>& 
                    "the launch's mod options file has its six lines");
         Check(modAfter == ModOptionsText(dlg), "the launch's mod options file is the table's");
     }
-    Check(Listing(game) == ListingAfterALaunch(game, listed),
+    Check(Listing(game) == ListingAfterALaunch(listed),
           "a launch leaves nothing else behind in the game folder");
     Check(headless::TheMachine().processStarts.size() == 2,
           "the launch starts the batch file and the game");

@@ -190,7 +190,7 @@ TEST(HostileInput, DocumentsAreReadOrRefusedWithAMessage) {
             EXPECT_EQ(boxes, std::vector<std::string>{kFailedLoad});
         }
         EXPECT_TRUE(GameStarted());
-        EXPECT_EQ(Listing(game), ListingAfterALaunch(game, listed));
+        EXPECT_EQ(Listing(game), ListingAfterALaunch(listed));
 
         const std::string options = ReadBytes(game.GameFolder() / "options.xml");
         const std::string modOptions = ReadBytes(game.ModFolder() / "vk_options.xml");
@@ -415,7 +415,14 @@ TEST(HostileInput, FilesAndFoldersInTheWayAreLeftWhole) {
         EXPECT_EQ(BoxTexts(), std::vector<std::string>(static_cast<std::size_t>(test.loadFailures),
                                                        kFailedLoad));
         EXPECT_TRUE(GameStarted());
-        EXPECT_EQ(Listing(game), ListingAfterALaunch(game, listed));
+        // What was there, and the files that this case's launch writes.
+        std::set<std::string> expected = listed;
+        for (const char* written : kWrittenFiles) {
+            if (kept.count(std::filesystem::path(written).filename().string()) == 0) {
+                expected.insert(written);
+            }
+        }
+        EXPECT_EQ(Listing(game), expected);
         const Files after = FilesOf(game);
         for (const auto& [name, bytes] : launched) {
             SCOPED_TRACE(name);

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <unistd.h>
 
 // A launch cut short in the middle of replacing a file (a power cut, the launcher ended from the
 // task manager, Wine crashing) leaves the file moved aside, or side files beside it. The next
@@ -91,7 +90,7 @@ const CutShortCase kCutShortCases[] = {
     // The id of this very process was a dead launch's: this one has written nothing yet.
     {"options.xml moved aside by a dead launch with this launcher's id",
      [](const GameInstallation& game) {
-         MoveAside(game.GameFolder(), "options.xml", static_cast<DWORD>(getpid()));
+         MoveAside(game.GameFolder(), "options.xml", headless::TheMachine().processId);
      }},
 };
 
@@ -108,7 +107,7 @@ TEST(CutShortLaunch, StartUpMakesEveryFileWholeBeforeReadingIt) {
         LaunchAndStart();
 
         EXPECT_EQ(FilesOf(game), after);
-        EXPECT_EQ(Listing(game), ListingAfterALaunch(game, listed));
+        EXPECT_EQ(Listing(game), ListingAfterALaunch(listed));
         EXPECT_TRUE(GameStarted());
         EXPECT_EQ(BoxTexts(), std::vector<std::string>{});
     }
@@ -135,7 +134,7 @@ TEST(CutShortLaunch, SideFilesOfALauncherRunningNowStay) {
     LaunchAndStart();
 
     EXPECT_EQ(FilesOf(game), FilesAfterAPlainLaunch());
-    EXPECT_EQ(Listing(game), ListingAfterALaunch(game, listed));
+    EXPECT_EQ(Listing(game), ListingAfterALaunch(listed));
     for (const auto& [path, bytes] : running) {
         EXPECT_EQ(ReadBytes(game.GameFolder() / path), bytes) << path;
     }

@@ -1,5 +1,6 @@
-#include "framework/ReplaceFile.h"
 #include "framework/headless/Headless.h"
+#include "framework/saving/Saving.h"
+#include "launcher/Velkan LauncherDlg.h"
 #include "tests/hostile/HostileLaunch.h"
 
 #include <gtest/gtest.h>
@@ -72,16 +73,18 @@ TEST(HeldFile, ALaunchWritesAFileLetGoSoonAndLeavesOneHeldForLong) {
             const std::set<std::string> listed = Listing(game);
             const auto folder =
                 std::string(name) == "options.xml" ? game.GameFolder() : game.ModFolder();
-            headless::TheMachine().heldFiles[(folder / name).string()] = test.tries;
-
-            LaunchAndStart();
+            // Another program takes the file once the launcher has read it.
+            CLauncherDlg dlg;
+            LaunchWithStart(dlg, [&](CLauncherDlg&) {
+                headless::TheMachine().heldFiles[(folder / name).string()] = test.tries;
+            });
 
             Files expected = after;
             if (!test.replaced) {
                 expected[name] = before.at(name);
             }
             EXPECT_EQ(FilesOf(game), expected);
-            EXPECT_EQ(Listing(game), ListingAfterALaunch(game, listed));
+            EXPECT_EQ(Listing(game), ListingAfterALaunch(listed));
             EXPECT_TRUE(GameStarted());
             EXPECT_EQ(BoxTexts(), std::vector<std::string>{});
         }

@@ -1,10 +1,9 @@
-#include "framework/ReplaceFile.h"
 #include "framework/headless/Headless.h"
+#include "framework/saving/Saving.h"
 #include "tests/hostile/HostileLaunch.h"
 
 #include <gtest/gtest.h>
 
-#include <iostream>
 #include <sys/inotify.h>
 #include <unistd.h>
 
@@ -13,20 +12,6 @@
 // the others become what they should, nothing else is left behind and the game still starts.
 
 namespace {
-
-using headless::ReplaceStep;
-
-const struct {
-    const char* name;
-    ReplaceStep step;
-} kSteps[] = {
-    {"create", ReplaceStep::Create},
-    {"write", ReplaceStep::Write},
-    {"flush", ReplaceStep::Flush},
-    {"close", ReplaceStep::Close},
-    {"the system's moving the target aside", ReplaceStep::BackUp},
-    {"the system's moving the new file in", ReplaceStep::MoveIn},
-};
 
 // Watches a folder for files made, written, removed and moved in while it lives.
 class FolderWatch {
@@ -62,80 +47,52 @@ private:
     int m_fd;
 };
 
+// The steps of replacing an existing file, counted from the first step of the replacing, and
+// what the folder sees when one of them fails: the new file is made, written and flushed, then
+// the system moves the target aside and the new file in. Whatever fails, the target comes back
+// under its own name and nothing else is left.
 TEST(InterruptedWrite, EachStepFailsTheWayTheSystemWould) {
     using Seen = std::vector<std::string>;
-    const Seen written = {"create", "modify", "delete"};
-    // The target goes aside and comes back under its own name.
-    const Seen movedBack = {"create", "modify", "move", "delete"};
-    const Seen expected[] = {{}, written, written, written, written, movedBack};
+    using headless::DiskFault;
+    const struct {
+        const char* name;
+        int step;
+        DiskFault fault;
+        Seen seen;
+    } steps[] = {
+        {"create", 1, DiskFault::FailOnce, {}},
+        {"write", 2, DiskFault::FailOnce, {"create", "delete"}},
+        {"write", 2, DiskFault::WritePart, {"create", "modify", "delete"}},
+        {"flush", 3, DiskFault::FailOnce, {"create", "modify", "delete"}},
+        // Wine's replacing leaves an empty file of its own under the backup name.
+        {"move aside", 4, DiskFault::FailOnce, {"create", "modify", "delete"}},
+        // The target goes aside and comes back under its own name.
+        {"move in", 5, DiskFault::FailOnce, {"create", "modify", "move", "delete"}},
+    };
     TempFolder folder;
     const auto target = folder.Path() / "target.xml";
     const CString path(folder.Path().string() + "\\target.xml");
-    for (std::size_t i = 0; i < std::size(kSteps); ++i) {
-        SCOPED_TRACE(kSteps[i].name);
+    for (const auto& step : steps) {
+        SCOPED_TRACE(std::string(step.name) +
+                     (step.fault == DiskFault::WritePart ? ", in part" : ""));
         headless::Reset();
         WriteBytes(target, "before");
-        headless::TheMachine().replaceFailure =
-            headless::Machine::ReplaceFailure{2, kSteps[i].step};
         EXPECT_TRUE(AfxReplaceFile(path, "first"));
+        headless::Machine& machine = headless::TheMachine();
+        const int first = machine.diskSteps;
+        machine.diskFaults = {{first + step.step, step.fault}};
         const FolderWatch watch(folder.Path());
         EXPECT_FALSE(AfxReplaceFile(path, "second, which is long enough to be cut"));
-        EXPECT_EQ(watch.Seen(), expected[i]);
+        EXPECT_EQ(machine.faultsMet, 1);
+        ASSERT_GE(machine.diskLog.size(), static_cast<std::size_t>(first + step.step));
+        EXPECT_EQ(machine.diskLog[first + step.step - 1].rfind(
+                      std::to_string(first + step.step) + " " + step.name + " ", 0),
+                  0u);
+        EXPECT_EQ(watch.Seen(), step.seen);
         EXPECT_EQ(FilesIn(folder.Path()), (Files{{"target.xml", "first"}}));
         EXPECT_TRUE(AfxReplaceFile(path, "third"));
         EXPECT_EQ(FilesIn(folder.Path()), (Files{{"target.xml", "third"}}));
     }
-}
-
-TEST(InterruptedWrite, ALaunchInterruptedAnywhereLeavesEveryFileWhole) {
-    const struct {
-        const char* name;
-        bool earlierFiles; // the mod's own two files are there from an earlier launch
-    } launches[] = {{"the first launch", false}, {"a later launch", true}};
-    const Files after = FilesAfterAPlainLaunch();
-    int cases = 0;
-    int whole = 0;
-    int started = 0;
-    for (const auto& launch : launches) {
-        SCOPED_TRACE(launch.name);
-        for (int call = 1; call <= static_cast<int>(std::size(kWrittenFiles)); ++call) {
-            for (const auto& step : kSteps) {
-                const std::string failing =
-                    std::filesystem::path(kWrittenFiles[call - 1]).filename().string();
-                SCOPED_TRACE(failing + " at " + step.name);
-                ++cases;
-                GameInstallation game;
-                PrepareFiles(game);
-                if (!launch.earlierFiles) {
-                    std::filesystem::remove(game.GameFolder() / "vk_unlockedheroes.xml");
-                    std::filesystem::remove(game.GameFolder() / "modsset.txt");
-                }
-                const Files before = FilesOf(game);
-                const std::set<std::string> listed = Listing(game);
-                headless::TheMachine().replaceFailure =
-                    headless::Machine::ReplaceFailure{call, step.step};
-
-                LaunchAndStart();
-
-                Files expected = after;
-                // A file made for the first time has nothing to move aside.
-                if (step.step != ReplaceStep::BackUp || before.at(failing) != "<none>") {
-                    expected[failing] = before.at(failing);
-                }
-                const std::set<std::string> listing = ListingAfterALaunch(game, listed);
-                const bool asExpected = FilesOf(game) == expected && Listing(game) == listing;
-                EXPECT_EQ(FilesOf(game), expected);
-                EXPECT_EQ(Listing(game), listing);
-                EXPECT_TRUE(GameStarted());
-                EXPECT_EQ(BoxTexts(), std::vector<std::string>{});
-                whole += asExpected ? 1 : 0;
-                started += GameStarted() ? 1 : 0;
-            }
-        }
-    }
-    std::cout << "interrupted writes: " << cases << " cases: " << whole
-              << " left every file whole and nothing else behind, " << started
-              << " started the game\n";
 }
 
 } // namespace

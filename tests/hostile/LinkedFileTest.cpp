@@ -1,5 +1,5 @@
-#include "framework/ReplaceFile.h"
 #include "framework/headless/Headless.h"
+#include "framework/saving/Saving.h"
 #include "tests/hostile/HostileLaunch.h"
 
 #include <gtest/gtest.h>
@@ -58,7 +58,7 @@ TEST(LinkedFile, ALaunchWritesTheFileThatALinkNamesAndKeepsTheLink) {
         const Files expected = test.freeBytes ? before : FilesAfterAPlainLaunch();
         EXPECT_EQ(FilesOf(game), expected);
         EXPECT_EQ(FilesIn(elsewhere.Path()), (Files{{test.file, expected.at(test.file)}}));
-        EXPECT_EQ(Listing(game), ListingAfterALaunch(game, listed));
+        EXPECT_EQ(Listing(game), ListingAfterALaunch(listed));
         if (test.link == Link::Symbolic) {
             EXPECT_EQ(fs::is_symlink(name) ? fs::read_symlink(name) : fs::path(), linked);
         } else {
@@ -119,7 +119,7 @@ TEST(LinkedFile, AWriteCutShortGetsTheOldTextBackAtTheNextStart) {
 
         EXPECT_EQ(FilesOf(game), after);
         EXPECT_EQ(FilesIn(elsewhere.Path()), (Files{{"options.xml", after.at("options.xml")}}));
-        EXPECT_EQ(Listing(game), ListingAfterALaunch(game, listed));
+        EXPECT_EQ(Listing(game), ListingAfterALaunch(listed));
         EXPECT_EQ(Status(name).st_ino, Status(linked).st_ino);
         EXPECT_EQ(BoxTexts(), std::vector<std::string>{});
     }

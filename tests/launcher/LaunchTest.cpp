@@ -283,7 +283,7 @@ TEST_F(LaunchTest, AReadOnlyOptionsFileStaysAsItWasAndTheGameStillStarts) {
     EXPECT_EQ(headless::TheMachine().processStarts.size(), 2u);
     EXPECT_NE(Files()["vk_options.xml"].find("<FirstRun>FALSE</FirstRun>"), std::string::npos);
     // Nothing left beside the file that stayed, nor anywhere else under the game folder.
-    EXPECT_EQ(Listing(game), ListingAfterALaunch(game, listed));
+    EXPECT_EQ(Listing(game), ListingAfterALaunch(listed));
 }
 
 TEST_F(LaunchTest, AGameOptionsFileThatDidNotLoadIsLeftAlone) {

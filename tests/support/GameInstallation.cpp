@@ -50,12 +50,7 @@ std::set<std::string> Listing(const GameInstallation& game) {
     return paths;
 }
 
-std::set<std::string> ListingAfterALaunch(const GameInstallation& game,
-                                          std::set<std::string> before) {
-    for (const char* written : kWrittenFiles) {
-        if (std::filesystem::exists(game.GameFolder() / written)) {
-            before.insert(written);
-        }
-    }
+std::set<std::string> ListingAfterALaunch(std::set<std::string> before) {
+    before.insert(std::begin(kWrittenFiles), std::end(kWrittenFiles));
     return before;
 }

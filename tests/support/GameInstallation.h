@@ -54,10 +54,9 @@ extern const std::string kGameOptions;
 
 // Every entry under the game folder, by its path there ("Mods/Velkan/vk_options.xml").
 std::set<std::string> Listing(const GameInstallation& game);
-// What the game folder may list after a launch: what it listed before, and those of the four
-// files that a launch writes that are there now. Anything else is left behind.
-std::set<std::string> ListingAfterALaunch(const GameInstallation& game,
-                                          std::set<std::string> before);
+// What the game folder lists after a launch that writes its four files: what it listed before,
+// and those four. Anything else is left behind, and a file missing is one lost.
+std::set<std::string> ListingAfterALaunch(std::set<std::string> before);
 
 class CLauncherDlg;
 

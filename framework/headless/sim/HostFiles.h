@@ -5,8 +5,14 @@
 
 namespace headless::detail {
 
-// A path as the program writes it, with backslashes, made into one the file system takes.
-std::string ToPosixPath(const std::string& path);
+// A path as the program writes it, with backslashes, made into one of the host's file system:
+// each name in it is found as Windows and Wine find names, without regard to the case of
+// letters. A name that its folder holds as written is taken as it is; otherwise the folder's
+// first name that differs from it in case alone; otherwise the name as written (nothing there).
+std::string HostPath(const std::string& path);
+
+// Whether two names are the same name to Windows: equal but for the case of ASCII letters.
+bool SameName(const std::string& left, const std::string& right);
 
 // The bytes of a file of the host's file system; nothing when it cannot be read, a folder
 // included.

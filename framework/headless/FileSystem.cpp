@@ -1,0 +1,319 @@
+#include "framework/FileSystem.h"
+
+#include "framework/headless/Headless.h"
+#include "framework/headless/sim/DiskSteps.h"
+#include "framework/headless/sim/HostFiles.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fcntl.h>
+#include <fstream>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// The simulated disk: the host's own file system, seen as Windows and Wine show it to the
+// program, and changed only through steps that pass the one place of the planned faults.
+
+namespace {
+
+using headless::detail::FailedStep;
+using headless::detail::HostPath;
+using headless::detail::StepPlan;
+using headless::detail::TakeStep;
+
+// Whether a test's count of attempts (see heldFiles) covers the next one.
+bool Covers(const std::map<std::string, int>& attempts, const std::string& path) {
+    const auto found = attempts.find(path);
+    return found != attempts.end() && found->second != 0;
+}
+
+// Whether the count covers this attempt, counting it.
+bool CountsAttempt(std::map<std::string, int>& attempts, const std::string& path) {
+    if (!Covers(attempts, path)) {
+        return false;
+    }
+    int& left = attempts[path];
+    if (left != headless::kHeldForGood) {
+        --left;
+    }
+    return true;
+}
+
+bool Held(const std::string& file) {
+    return Covers(headless::TheMachine().heldFiles, file);
+}
+
+bool MayChange(const std::string& file) {
+    const auto& machine = headless::TheMachine();
+    return machine.deniedPaths.count(file) == 0 && machine.unchangeableFiles.count(file) == 0;
+}
+
+std::string FolderOf(const std::string& file) {
+    return file.substr(0, file.find_last_of('/'));
+}
+
+// Whether anything stands under the name, a link whose file is out of reach included.
+bool NameTaken(const std::string& file) {
+    struct stat entry {};
+    return lstat(file.c_str(), &entry) == 0;
+}
+
+// How many of these new bytes the disk still takes, taking them.
+std::size_t TakeSpace(std::size_t wanted) {
+    auto& free = headless::TheMachine().freeBytes;
+    if (!free) {
+        return wanted;
+    }
+    const std::size_t taken = std::min(wanted, *free);
+    *free -= taken;
+    return taken;
+}
+
+// Writes bytes at an offset of an open file as the disk takes them: bytes beyond the file's end
+// take room, bytes over its old text do not, and a planned fault may cut the write in half.
+CFileStep WriteBytesAt(int descriptor, std::uint64_t offset, std::string_view bytes,
+                       const std::string& file) {
+    const StepPlan plan = TakeStep("write", file);
+    if (plan == StepPlan::Fail) {
+        return FailedStep();
+    }
+    const std::size_t wanted = plan == StepPlan::WritePart ? bytes.size() / 2 : bytes.size();
+    struct stat now {};
+    fstat(descriptor, &now);
+    const std::uint64_t end = offset + wanted;
+    const std::uint64_t length = static_cast<std::uint64_t>(now.st_size);
+    const std::size_t growth = end > length ? static_cast<std::size_t>(end - length) : 0;
+    const std::size_t room = TakeSpace(growth);
+    const std::size_t count = wanted - (growth - room);
+    const ssize_t written = pwrite(descriptor, bytes.data(), count, static_cast<off_t>(offset));
+    if (plan == StepPlan::WritePart) {
+        return FailedStep();
+    }
+    return written >= 0 && static_cast<std::size_t>(written) == bytes.size() ? CFileStep::Done
+                                                                             : CFileStep::Failed;
+}
+
+struct CDescriptor {
+    explicit CDescriptor(int value) : fd(value) {}
+    ~CDescriptor() {
+        if (fd >= 0) {
+            close(fd);
+        }
+    }
+    CDescriptor(const CDescriptor&) = delete;
+    CDescriptor& operator=(const CDescriptor&) = delete;
+
+    int fd;
+};
+
+// Moves a file to a free name as the system does: a second name first, then the old one goes.
+// A file that another program holds keeps its old name too, as it does under Wine.
+CFileStep MoveFree(const std::string& from, const std::string& to) {
+    if (NameTaken(to) || link(from.c_str(), to.c_str()) != 0) {
+        return CFileStep::Failed;
+    }
+    if (!Held(from)) {
+        unlink(from.c_str());
+    }
+    return CFileStep::Done;
+}
+
+} // namespace
+
+std::optional<std::string> AfxReadFile(const CString& path) {
+    const std::string file = HostPath(path.Bytes());
+    if (TakeStep("read", file) != StepPlan::Go) {
+        return std::nullopt;
+    }
+    // A file that another program holds without sharing does not open for reading either.
+    if (Held(file) || headless::TheMachine().deniedPaths.count(file) != 0) {
+        return std::nullopt;
+    }
+    return headless::detail::ReadHostFile(file);
+}
+
+// A write that fails part way leaves what it wrote, as a full disk does.
+CFileStep AfxWriteNewFile(const CString& path, const std::string& bytes) {
+    const std::string file = HostPath(path.Bytes());
+    if (TakeStep("create", file) != StepPlan::Go) {
+        return FailedStep();
+    }
+    if (headless::TheMachine().closedFolders.count(FolderOf(file)) != 0) {
+        return CFileStep::Denied;
+    }
+    const CDescriptor made(open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    if (made.fd < 0) {
+        return CFileStep::Failed;
+    }
+    if (const CFileStep written = WriteBytesAt(made.fd, 0, bytes, file);
+        written != CFileStep::Done) {
+        return written;
+    }
+    if (TakeStep("flush", file) != StepPlan::Go) {
+        return FailedStep();
+    }
+    return fsync(made.fd) == 0 ? CFileStep::Done : CFileStep::Failed;
+}
+
+// The system's replacing as Wine does it when given a backup name: the target is moved aside
+// to it, then the new file is moved in.
+CFileStep AfxPutInPlace(const CString& file, const CString& target, const CString& backup) {
+    headless::Machine& machine = headless::TheMachine();
+    const std::string from = HostPath(file.Bytes());
+    const std::string to = HostPath(target.Bytes());
+    const std::string aside = HostPath(backup.Bytes());
+    struct stat existing {};
+    if (stat(to.c_str(), &existing) != 0) {
+        if (TakeStep("move", to) != StepPlan::Go) {
+            return FailedStep();
+        }
+        const CFileStep moved = MoveFree(from, to);
+        if (moved == CFileStep::Done) {
+            machine.events.push_back("replace: " + target.Bytes());
+        }
+        return moved;
+    }
+    if (CountsAttempt(machine.heldFiles, to)) {
+        machine.events.push_back("replace held: " + target.Bytes());
+        return CFileStep::Held;
+    }
+    if (CountsAttempt(machine.deniedReplaces, to)) {
+        machine.events.push_back("replace denied: " + target.Bytes());
+        return CFileStep::Denied;
+    }
+    if (chmod(from.c_str(), existing.st_mode & 07777) != 0) {
+        return CFileStep::Failed;
+    }
+    if (TakeStep("move aside", to) != StepPlan::Go) {
+        if (!machine.stopped) {
+            std::ofstream(aside, std::ios::binary | std::ios::trunc);
+        }
+        return FailedStep();
+    }
+    // Wine's replacing renames the file that its server opened, which is the file that a
+    // symbolic link names, and leaves the link to be replaced by the new file.
+    const std::unique_ptr<char, void (*)(void*)> named(realpath(to.c_str(), nullptr), std::free);
+    if (!named || std::rename(named.get(), aside.c_str()) != 0) {
+        return CFileStep::Failed;
+    }
+    if (TakeStep("move in", to) != StepPlan::Go) {
+        return FailedStep();
+    }
+    if (std::rename(from.c_str(), to.c_str()) != 0) {
+        return CFileStep::Failed;
+    }
+    machine.events.push_back("replace: " + target.Bytes());
+    return CFileStep::Done;
+}
+
+CFileStep AfxMoveToFreePath(const CString& from, const CString& to) {
+    const std::string source = HostPath(from.Bytes());
+    const std::string destination = HostPath(to.Bytes());
+    if (TakeStep("move", destination) != StepPlan::Go) {
+        return FailedStep();
+    }
+    if (headless::TheMachine().closedFolders.count(FolderOf(destination)) != 0) {
+        return CFileStep::Denied;
+    }
+    return MoveFree(source, destination);
+}
+
+bool AfxDeleteFile(const CString& path) {
+    const std::string file = HostPath(path.Bytes());
+    if (TakeStep("delete", file) != StepPlan::Go || Held(file)) {
+        return false;
+    }
+    return std::remove(file.c_str()) == 0 || !NameTaken(file);
+}
+
+bool AfxIsReplaceable(const CString& path) {
+    const std::string file = HostPath(path.Bytes());
+    struct stat existing {};
+    if (stat(file.c_str(), &existing) != 0) {
+        return true;
+    }
+    // The read-only attribute is checked by hand because root may write anything.
+    return (existing.st_mode & S_IWUSR) != 0 && !S_ISDIR(existing.st_mode) && MayChange(file);
+}
+
+// As Wine 8 shows a file: a symbolic link as the file it names, known only by the final path
+// of that file lying elsewhere than under the link's own name; a hard link by its count of
+// names; a link whose file is out of reach as nothing at all.
+bool AfxIsLinked(const CString& path) {
+    const std::string file = HostPath(path.Bytes());
+    struct stat entry {};
+    if (stat(file.c_str(), &entry) != 0) {
+        return false;
+    }
+    if (entry.st_nlink > 1) {
+        return true;
+    }
+    const std::size_t separator = file.find_last_of('/');
+    const std::string folder = separator == std::string::npos ? "." : file.substr(0, separator);
+    const std::unique_ptr<char, void (*)(void*)> finalFile(realpath(file.c_str(), nullptr),
+                                                           std::free);
+    const std::unique_ptr<char, void (*)(void*)> finalFolder(realpath(folder.c_str(), nullptr),
+                                                             std::free);
+    if (!finalFile || !finalFolder) {
+        return false;
+    }
+    return std::string(finalFolder.get()) + "/" + file.substr(separator + 1) != finalFile.get();
+}
+
+struct CFileInPlace::File {
+    explicit File(int fd, std::uint64_t length, std::string name)
+        : descriptor(fd), size(length), path(std::move(name)) {}
+
+    CDescriptor descriptor;
+    std::uint64_t size;
+    std::string path;
+};
+
+CFileInPlace::CFileInPlace() = default;
+CFileInPlace::~CFileInPlace() = default;
+
+bool CFileInPlace::Open(const CString& path) {
+    m_file.reset();
+    const std::string file = HostPath(path.Bytes());
+    if (TakeStep("open", file) != StepPlan::Go) {
+        return false;
+    }
+    struct stat existing {};
+    if (Held(file) || !MayChange(file) || stat(file.c_str(), &existing) != 0 ||
+        !S_ISREG(existing.st_mode) || (existing.st_mode & S_IWUSR) == 0) {
+        return false;
+    }
+    const int descriptor = open(file.c_str(), O_WRONLY | O_CLOEXEC);
+    if (descriptor < 0) {
+        return false;
+    }
+    m_file = std::make_unique<File>(descriptor, static_cast<std::uint64_t>(existing.st_size), file);
+    headless::TheMachine().events.push_back("write in place: " + path.Bytes());
+    return true;
+}
+
+std::uint64_t CFileInPlace::Size() const {
+    return m_file ? m_file->size : 0;
+}
+
+bool CFileInPlace::WriteAt(std::uint64_t offset, std::string_view bytes) {
+    return m_file &&
+           WriteBytesAt(m_file->descriptor.fd, offset, bytes, m_file->path) == CFileStep::Done;
+}
+
+bool CFileInPlace::SetLength(std::uint64_t length) {
+    return m_file && TakeStep("set length", m_file->path) == StepPlan::Go &&
+           ftruncate(m_file->descriptor.fd, static_cast<off_t>(length)) == 0;
+}
+
+bool CFileInPlace::Flush() {
+    return m_file && TakeStep("flush", m_file->path) == StepPlan::Go &&
+           fsync(m_file->descriptor.fd) == 0;
+}
+
+CString AfxGetShortPathName(const char* path) {
+    const auto& shortPaths = headless::TheMachine().shortPaths;
+    const auto found = shortPaths.find(path);
+    return found != shortPaths.end() ? CString(found->second) : CString(path);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "framework/FileSystem.h"
+
+#include <string>
+
+namespace headless::detail {
+
+// What the disk does with one step of the program, as the test's planned fault says.
+enum class StepPlan {
+    Go,        // the step is taken as the disk takes it
+    Fail,      // the step fails and changes nothing
+    WritePart, // a write writes half of its bytes and fails
+};
+
+// The one place that every step of the program on the disk passes through: it counts and logs
+// the step, and tells what becomes of it (see Machine::diskFaults). Once the program has stopped,
+// every step fails and changes nothing.
+StepPlan TakeStep(const char* step, const std::string& path);
+
+// What the step that failed last gives.
+CFileStep FailedStep();
+
+} // namespace headless::detail

@@ -1,0 +1,71 @@
+#include "framework/saving/Saving.h"
+
+#include "framework/FileSystem.h"
+#include "framework/Process.h"
+#include "framework/saving/InPlace.h"
+#include "framework/saving/SideFiles.h"
+#include "framework/saving/Tries.h"
+
+#include <optional>
+
+namespace {
+
+// Whether another launcher that runs now made the side file. A process id alone proves
+// nothing: Wine gives the same small ids again after every restart, and Windows reuses them
+// too. What counts is the writer's mark, which lives exactly as long as the writer. This
+// process has made no side file of a target before mending it, so one with its own id is a
+// dead process's.
+bool WriterRuns(DWORD writer) {
+    return writer != AfxGetCurrentProcessId() && AfxSideFilesInUse(writer);
+}
+
+// Writes the old text of a copy back into the target where it stands, and then lets the copy go.
+// Never the other way round: the copy does not take the target's name, which would put a plain
+// file where the player's link was. Whether the copy is gone.
+bool PutBack(const CString& copy, const CString& target) {
+    const std::optional<std::string> text = AfxReadFile(copy);
+    return text && AfxWriteInPlace(target, *text) && AfxDeleteFile(copy);
+}
+
+} // namespace
+
+CString AfxMendReplacedFile(const CString& target) {
+    // Marked before anything is looked at, so that a launcher started at the same moment
+    // leaves alone whatever this one makes from now on.
+    AfxMarkSideFilesInUse();
+    // A target moved aside comes back. Where the new text that was to take its place survives
+    // too, complete or not, the old text wins: the launch that wrote the new one never got as
+    // far as starting the game, its text cannot be told complete from its bytes alone, and the
+    // old one is whole and what the player had. The next launch writes the player's choices
+    // again anyway. A linked target written in place, cut short, may hold part of each text:
+    // the old one goes back into the file that the link names, for the same reason.
+    std::optional<CString> textAside;
+    for (const CSideFileFound& found : FindSideFiles(target)) {
+        // Decided once for each file: the answer may change while it is mended.
+        if (WriterRuns(found.writer)) {
+            continue;
+        }
+        switch (found.kind) {
+        case CSideFile::MovedAside:
+            // Where the target stands again (the replacing was done, or something wrote the file
+            // since), the file moved aside is only an outdated copy.
+            if (Exists(target)) {
+                AfxDeleteFile(found.path);
+            } else if (MoveBack(found.path, target) == CFileStep::Done) {
+                textAside.reset();
+            } else {
+                textAside = found.path;
+            }
+            break;
+        case CSideFile::OldCopy:
+            if (!PutBack(found.path, target)) {
+                textAside = found.path;
+            }
+            break;
+        case CSideFile::NewText:
+            AfxDeleteFile(found.path);
+            break;
+        }
+    }
+    return textAside.value_or(target);
+}
