@@ -119,3 +119,10 @@ Files FilesAfterAPlainLaunch() {
                             "\"\\mods\\mp2\"\r\n"
                             "\"\\mods\\velkan\"\r\n"}};
 }
+
+Files FilesAfterASecondLaunch() {
+    Files files = FilesAfterAPlainLaunch();
+    files["options.xml"] =
+        ReadBytes(std::filesystem::path(VELKAN_TEST_FIXTURES) / "options-second-launch.xml");
+    return files;
+}

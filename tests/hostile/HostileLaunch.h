@@ -48,3 +48,6 @@ void PrepareFiles(const GameInstallation& game);
 // The four files as a launch without any trouble leaves them after PrepareFiles, written out,
 // by their names alone.
 Files FilesAfterAPlainLaunch();
+// The four files as a second launch leaves them, from what the first one wrote: the settings
+// that the launcher writes with fixed values once the game's file holds them have those values.
+Files FilesAfterASecondLaunch();

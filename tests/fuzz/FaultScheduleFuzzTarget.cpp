@@ -1,0 +1,96 @@
+#include "framework/headless/Headless.h"
+#include "tests/hostile/EveryStep.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+// One input is a schedule of faults of the disk over three runs of the launcher on one
+// installation: a launch, a start that the player closes at once, and a second launch. Its
+// first byte chooses the installation (plain files, the first launch, a symbolically linked
+// options.xml, a hard-linked vk_options.xml); every three bytes after it plan one fault: the
+// run, the step of that run, and what the step does (fails once, is refused once, fails for
+// good, writes part of its bytes, is the last, is the last in the middle of a write). Then a
+// start and a launch with nothing failing must finish whatever the runs left: every file holds
+// its old text or one that a launch writes, nothing is left beside them, the launch writes what
+// any launch writes from them, the game starts, and a link still names its file. A broken
+// invariant aborts, so the input is kept.
+
+namespace {
+
+constexpr int kRuns = 3;
+// The steps a schedule may name in one run: more than a launch takes on these installations.
+constexpr int kStepsPerRun = 64;
+
+void Check(bool holds, const char* invariant) {
+    if (!holds) {
+        std::fprintf(stderr, "invariant broken: %s\n", invariant);
+        for (const std::string& line : headless::TheMachine().diskLog) {
+            std::fprintf(stderr, "  %s\n", line.c_str());
+        }
+        std::abort();
+    }
+}
+
+struct Schedule {
+    const Installation* installation;
+    std::vector<headless::Machine::PlannedFault> faults[kRuns];
+};
+
+Schedule Read(const std::uint8_t* data, std::size_t size) {
+    // The closed folders' installation is left to the table of every step: a disk that stops in
+    // the middle of writing a file there may leave part of each text, by design.
+    constexpr std::size_t kOpenInstallations = 4;
+    Schedule schedule{&kInstallations[size > 0 ? data[0] % kOpenInstallations : 0], {}};
+    for (std::size_t at = 1; at + 2 < size; at += 3) {
+        const Fault& fault = kFaults[data[at + 2] % std::size(kFaults)];
+        schedule.faults[data[at] % kRuns].push_back(
+            {1 + data[at + 1] % kStepsPerRun, fault.fault, fault.result});
+    }
+    return schedule;
+}
+
+// Runs the launcher once with its faults; whether it showed that an options file failed to load.
+bool Run(int run, const std::vector<headless::Machine::PlannedFault>& faults) {
+    headless::Restart();
+    headless::TheMachine().diskFaults = faults;
+    if (run == 1) {
+        OpenAndClose();
+    } else {
+        LaunchAndStart();
+    }
+    const std::vector<std::string> boxes = BoxTexts();
+    return std::find(boxes.begin(), boxes.end(), kFailedLoad) != boxes.end();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const Schedule schedule = Read(data, size);
+    GameInstallation game;
+    TempFolder elsewhere;
+    PrepareFiles(game);
+    schedule.installation->layOut(game, elsewhere.Path());
+    const Files before = FilesOf(game);
+    const std::set<std::string> listed = Listing(game);
+
+    // A start that could not read the mod's options file writes it from what it has.
+    std::set<std::string> unread;
+    for (int run = 0; run < kRuns; ++run) {
+        if (Run(run, schedule.faults[run])) {
+            unread.insert("vk_options.xml");
+        }
+    }
+
+    const AllowedTexts allowed = Allowed(before, unread, 2);
+    const std::vector<std::string> broken =
+        FinishAfterFaults(game, elsewhere.Path(), listed, allowed, false);
+    for (const std::string& line : broken) {
+        std::fprintf(stderr, "%s\n", line.c_str());
+    }
+    Check(broken.empty(), "a start and a launch with nothing failing finish what the runs left");
+    return 0;
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "framework/headless/Headless.h"
+#include "tests/hostile/HostileLaunch.h"
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+// What the tests of faults at every step share: the installations they launch on, the faults
+// they plan, and what the four files may hold afterwards.
+
+// How the four files stand before the launch, beyond PrepareFiles.
+struct Installation {
+    const char* name;
+    // Lays out the case in the game folder and a folder elsewhere; the files it puts elsewhere
+    // are the files that links name, by their names there.
+    std::function<void(const GameInstallation&, const std::filesystem::path& elsewhere)> layOut;
+    // Whether the game's folders take no new files, and a write cut short in the middle of a
+    // file therefore has no copy of the old text beside it.
+    bool closed;
+};
+// Plain files, the first launch, options.xml a symbolic link, vk_options.xml a hard link, and
+// folders that take no new files.
+extern const Installation kInstallations[5];
+
+struct Fault {
+    const char* name;
+    headless::DiskFault fault;
+    CFileStep result;
+};
+// Fails once, is refused once, fails for good, writes part of its bytes, is the last, and is the
+// last in the middle of a write.
+extern const Fault kFaults[6];
+
+// A start of the launcher that the player closes at once.
+void OpenAndClose();
+
+// The step of that number as the disk's log names it.
+std::string Step(int step);
+
+// Whether the fault may leave part of each text in a file: only a stop, or a disk that fails for
+// good, in the middle of writing a file where it stands in a folder that takes no new files,
+// where no copy of its old text can be kept and the old text cannot go back.
+bool MayLeavePart(const Installation& installation, headless::DiskFault fault,
+                  const std::string& step);
+
+// The mod's options file as a launch writes it when it could not read it: its first run as the
+// table holds it without the file, empty, and the switches off.
+extern const std::string kModOptionsUnread;
+
+// The texts that each of the four files may hold after so many launches: its old text, or one
+// that a launch writes from what start-up read (the game's options file as a second launch
+// writes it, too, after two). Where start-up could not read the mod's options file, a launch
+// writes it from what it has, as it writes an unreadable one; `unreadFiles` names those files.
+using AllowedTexts = std::map<std::string, std::set<std::string>>;
+AllowedTexts Allowed(const Files& before, const std::set<std::string>& unreadFiles, int launches);
+
+// The options file whose reading at start-up was the step that failed, when the start showed
+// that it failed to load; empty otherwise.
+std::string UnreadFile(const std::string& step);
+
+// What a launch writes from what the files hold now.
+Files NextLaunch(const Files& now);
+
+// The game folder lists what it listed before, and the files of the four that are there now;
+// a file that was there before must be there still (see Allowed).
+std::set<std::string> ListingWith(std::set<std::string> listed, const Files& now);
+
+// The start after faulted runs and the launch after it, with nothing failing any more: the start
+// shows the launcher, every file holds one of the texts allowed, and nothing is left beside
+// them; the launch writes what a launch writes from those texts, starts the game, and leaves
+// every link naming its file (the files in `elsewhere`). What did not hold, one line each.
+// Where the faults may have left part of each text in a file, the texts are not looked at.
+std::vector<std::string> FinishAfterFaults(const GameInstallation& game,
+                                           const std::filesystem::path& elsewhere,
+                                           const std::set<std::string>& listed,
+                                           const AllowedTexts& allowed, bool mayLeavePart);
