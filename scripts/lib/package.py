@@ -4,7 +4,7 @@
 Usage: package.py PROGRAM OUTPUT_DIR
 
 Writes into OUTPUT_DIR velkan-launcher-VERSION-win32.zip, holding PROGRAM as
-"Velkan Launcher.exe" and the players' read-me with CR LF line ends, and SHA256SUMS beside it,
+"Velkan Launcher.exe" and the players' read-me (players/) with CR LF line ends, and SHA256SUMS beside it,
 naming the zip file and the program. VERSION is the one of res/Version.h, which the program's
 version block shows too.
 
@@ -20,8 +20,10 @@ import sys
 import time
 import zipfile
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-VERSION_HEADER = os.path.join(HERE, os.pardir, "res", "Version.h")
+SOURCE_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, os.pardir)
+VERSION_HEADER = os.path.join(SOURCE_DIR, "res", "Version.h")
+# What players get beside the program lies in players/.
+PLAYERS_DIR = os.path.join(SOURCE_DIR, "players")
 READ_ME_NAME = "Velkan Launcher Read Me.txt"
 PROGRAM_NAME = "Velkan Launcher.exe"
 # The earliest moment that a zip file's entries can name (1980-01-01 00:00:00).
@@ -67,7 +69,7 @@ def entry(name, date, mode):
 
 def read_me(release):
     """The players' read-me for a release, with CR LF line ends, so that Notepad shows it."""
-    with open(os.path.join(HERE, READ_ME_NAME), encoding="ascii", newline="") as file:
+    with open(os.path.join(PLAYERS_DIR, READ_ME_NAME), encoding="ascii", newline="") as file:
         text = file.read()
     lines = text.replace("@VERSION@", release).splitlines()
     return "".join(line + "\r\n" for line in lines).encode("ascii")
