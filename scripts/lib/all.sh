@@ -1,8 +1,8 @@
 # shellcheck shell=bash source-path=SCRIPTDIR source-path=SCRIPTDIR/lib source-path=SCRIPTDIR/../../scripts/lib
-# The scripts' shared library, one file here for each concern, sourced by the end-to-end tests,
-# the demo, the benchmarks and the test of a second build. This file sources every part, for a
-# script that runs the real launcher under Wine on a virtual X display of its own and looks at
-# it from outside with velkan-probe.exe.
+# The scripts' shared library, one file here for each concern, sourced by the commands of
+# scripts/, the end-to-end tests and the test of a second build. This file sources every part,
+# for a script that runs the real launcher under Wine on a virtual X display of its own and
+# looks at it from outside with velkan-probe.exe.
 
 E2E_SOURCE_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
