@@ -7,8 +7,8 @@
 # is written meanwhile. A picture of the box is kept as about.png.
 # Usage: about-box.sh LAUNCHER_EXE INSPECT_EXE WORK_DIR
 set -uo pipefail
-# shellcheck source=SCRIPTDIR/lib.sh
-source "$(dirname "$0")/lib.sh"
+# shellcheck source=SCRIPTDIR/../../scripts/lib/all.sh
+source "$(dirname "$0")/../../scripts/lib/all.sh"
 e2e_start_test "$@"
 
 game="$E2E_WORK/Ghost Recon"

@@ -2,8 +2,8 @@
 # Esc closes the launcher window and ends the program without touching the game folder.
 # Usage: escape-writes-nothing.sh LAUNCHER_EXE INSPECT_EXE WORK_DIR
 set -uo pipefail
-# shellcheck source=SCRIPTDIR/lib.sh
-source "$(dirname "$0")/lib.sh"
+# shellcheck source=SCRIPTDIR/../../scripts/lib/all.sh
+source "$(dirname "$0")/../../scripts/lib/all.sh"
 e2e_start_test "$@"
 
 game="$E2E_WORK/Ghost Recon"

@@ -8,8 +8,8 @@ set -uo pipefail
 exe=$1
 objdump=$2
 image=$3
-# shellcheck source=SCRIPTDIR/lib/verdict.sh
-source "$(dirname "$0")/lib/verdict.sh"
+# shellcheck source=SCRIPTDIR/../../scripts/lib/verdict.sh
+source "$(dirname "$0")/../../scripts/lib/verdict.sh"
 
 headers=$(mktemp)
 trap 'rm -f "$headers"' EXIT

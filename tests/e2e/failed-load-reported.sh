@@ -4,8 +4,8 @@
 # window opens with the three choices shown and unchecked.
 # Usage: failed-load-reported.sh LAUNCHER_EXE INSPECT_EXE WORK_DIR
 set -uo pipefail
-# shellcheck source=SCRIPTDIR/lib.sh
-source "$(dirname "$0")/lib.sh"
+# shellcheck source=SCRIPTDIR/../../scripts/lib/all.sh
+source "$(dirname "$0")/../../scripts/lib/all.sh"
 e2e_start_test "$@"
 
 for name in missing not-well-formed; do

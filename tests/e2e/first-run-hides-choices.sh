@@ -4,8 +4,8 @@
 # prompt and the focus on Start; Tab passes over the hidden choices.
 # Usage: first-run-hides-choices.sh LAUNCHER_EXE INSPECT_EXE WORK_DIR
 set -uo pipefail
-# shellcheck source=SCRIPTDIR/lib.sh
-source "$(dirname "$0")/lib.sh"
+# shellcheck source=SCRIPTDIR/../../scripts/lib/all.sh
+source "$(dirname "$0")/../../scripts/lib/all.sh"
 e2e_start_test "$@"
 
 game="$E2E_WORK/Ghost Recon"

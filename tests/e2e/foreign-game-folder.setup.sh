@@ -10,8 +10,8 @@
 #   file-not-theirs         the player's own folders, but modsset.txt only root may change
 # Usage: foreign-game-folder.setup.sh LAUNCHER_EXE INSPECT_EXE WORK_DIR GAME_STAND_IN HOLD_FILE_EXE
 set -euo pipefail
-# shellcheck source=SCRIPTDIR/lib.sh
-source "$(dirname "$0")/lib.sh"
+# shellcheck source=SCRIPTDIR/../../scripts/lib/all.sh
+source "$(dirname "$0")/../../scripts/lib/all.sh"
 E2E_GAME=$4
 made=${E2E_ROOT_MADE:?E2E_ROOT_MADE must name the folder to lay out}
 player=${E2E_PLAYER:?E2E_PLAYER must name the player account}

@@ -7,8 +7,8 @@
 # root beforehand (foreign-game-folder.setup.sh); the launcher runs as the player.
 # Usage: foreign-game-folder.sh LAUNCHER_EXE INSPECT_EXE WORK_DIR GAME_STAND_IN HOLD_FILE_EXE
 set -uo pipefail
-# shellcheck source=SCRIPTDIR/lib.sh
-source "$(dirname "$0")/lib.sh"
+# shellcheck source=SCRIPTDIR/../../scripts/lib/all.sh
+source "$(dirname "$0")/../../scripts/lib/all.sh"
 e2e_start_test "$@"
 fixtures="$(dirname "$0")/fixtures"
 if [ -z "${E2E_ROOT_MADE:-}" ]; then

@@ -11,8 +11,8 @@
 #   message names the path and the system's reason, and the launcher stays open, without a pause.
 # Usage: launch-finds-the-game.sh LAUNCHER_EXE INSPECT_EXE WORK_DIR GAME_STAND_IN
 set -uo pipefail
-# shellcheck source=SCRIPTDIR/lib.sh
-source "$(dirname "$0")/lib.sh"
+# shellcheck source=SCRIPTDIR/../../scripts/lib/all.sh
+source "$(dirname "$0")/../../scripts/lib/all.sh"
 e2e_start_test "$@"
 fixtures="$(dirname "$0")/fixtures"
 launcher_exe=$E2E_EXE

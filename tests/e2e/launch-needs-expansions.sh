@@ -4,8 +4,8 @@
 # in the mods folder, here an ordinary file, the next press launches the game.
 # Usage: launch-needs-expansions.sh LAUNCHER_EXE INSPECT_EXE WORK_DIR GAME_STAND_IN
 set -uo pipefail
-# shellcheck source=SCRIPTDIR/lib.sh
-source "$(dirname "$0")/lib.sh"
+# shellcheck source=SCRIPTDIR/../../scripts/lib/all.sh
+source "$(dirname "$0")/../../scripts/lib/all.sh"
 e2e_start_test "$@"
 fixtures="$(dirname "$0")/fixtures"
 

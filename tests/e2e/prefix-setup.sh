@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Makes the throwaway Wine prefix that every end-to-end test uses: WINEPREFIX, under the build
-# folder, for the program under test (WINEARCH, see lib/wine.sh): a 32-bit prefix, like the systems
-# the launcher is made for, or a 64-bit one for the twin.
+# folder, for the program under test (WINEARCH, see scripts/lib/wine.sh): a 32-bit prefix, like
+# the systems the launcher is made for, or a 64-bit one for the twin.
 # Usage: prefix-setup.sh [--without-window-manager]
 # With --without-window-manager, for a virtual display without a window manager, Wine draws the
 # frames of its windows itself. Otherwise it leaves them to a manager and, on hiding a window,
@@ -9,10 +9,10 @@
 set -euo pipefail
 
 : "${WINEPREFIX:?WINEPREFIX must name the test prefix}"
-# shellcheck source=SCRIPTDIR/lib/wine.sh
-source "$(dirname "${BASH_SOURCE[0]}")/lib/wine.sh"
-# shellcheck source=SCRIPTDIR/lib/verdict.sh
-source "$(dirname "${BASH_SOURCE[0]}")/lib/verdict.sh"
+# shellcheck source=SCRIPTDIR/../../scripts/lib/wine.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/wine.sh"
+# shellcheck source=SCRIPTDIR/../../scripts/lib/verdict.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/verdict.sh"
 
 log="$WINEPREFIX.setup.log"
 if [ -d "$WINEPREFIX" ]; then

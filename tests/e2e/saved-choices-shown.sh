@@ -3,8 +3,8 @@
 # are shown, each checked exactly when its setting in the mod's options is the word "TRUE".
 # Usage: saved-choices-shown.sh LAUNCHER_EXE INSPECT_EXE WORK_DIR
 set -uo pipefail
-# shellcheck source=SCRIPTDIR/lib.sh
-source "$(dirname "$0")/lib.sh"
+# shellcheck source=SCRIPTDIR/../../scripts/lib/all.sh
+source "$(dirname "$0")/../../scripts/lib/all.sh"
 e2e_start_test "$@"
 
 game="$E2E_WORK/Ghost Recon"

@@ -2,11 +2,10 @@
 
 #include "framework/headless/sim/HostFiles.h"
 #include "framework/headless/sim/TextEncoding.h"
-#include "framework/resfmt/DialogTemplate.h"
-#include "framework/resfmt/FieldReader.h"
+#include "tools/resfmt/DialogTemplate.h"
+#include "tools/resfmt/FieldReader.h"
 
 #include <stdexcept>
-#include <strings.h>
 #include <utility>
 
 namespace headless::detail {
@@ -27,21 +26,17 @@ std::string Ansi(const std::u16string& text) {
     return ansi;
 }
 
-// The system's name of a predefined window class, which a template names by number or by its
-// name in any case.
+// The system's name of a control's class: a predefined one, or the name that the template gives.
 std::string ClassName(const resfmt::NameOrNumber& name) {
-    const std::string text = Ansi(name.text);
-    const std::pair<int, const char*> classes[] = {
-        {0x80, "Button"}, {0x81, "Edit"}, {0x82, "Static"}};
-    for (const auto& [number, systemName] : classes) {
-        if (name.number == number || strcasecmp(text.c_str(), systemName) == 0) {
-            return systemName;
-        }
+    const std::u16string predefined = resfmt::PredefinedClassName(name);
+    if (!predefined.empty()) {
+        return Ansi(predefined);
     }
     if (name.number >= 0) {
-        throw std::runtime_error("a control of a predefined class the program does not use");
+        throw std::runtime_error("a control of a class that the system does not predefine, "
+                                 "named by number");
     }
-    return text;
+    return Ansi(name.text);
 }
 
 WindowTemplate FromTemplate(const resfmt::DialogItem& window) {

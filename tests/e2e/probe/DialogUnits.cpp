@@ -6,9 +6,9 @@
 #include <type_traits>
 #include <vector>
 
-#include "DialogTemplate.h"
+#include "ExecutableTemplates.h"
 #include "Text.h"
-#include "framework/resfmt/DialogTemplate.h"
+#include "tools/resfmt/DialogTemplate.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "DialogTemplate.h"
+#include "ExecutableTemplates.h"
 
 // One line for a top-level window:
 // window hwnd=0x.. pid=N class="#32770" visible=1 enabled=1 foreground=1 title=".."

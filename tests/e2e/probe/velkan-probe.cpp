@@ -23,8 +23,8 @@
 #include <cwchar>
 #include <string>
 
-#include "DialogTemplate.h"
 #include "DialogUnits.h"
+#include "ExecutableTemplates.h"
 #include "Report.h"
 #include "Text.h"
 #include "WindowTree.h"

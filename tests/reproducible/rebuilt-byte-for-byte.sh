@@ -16,12 +16,12 @@ build_dir=$2
 program=$3
 source_date_epoch=$4
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-# shellcheck source=SCRIPTDIR/../e2e/lib/verdict.sh
-source "$here/../e2e/lib/verdict.sh"
-# shellcheck source=SCRIPTDIR/../e2e/lib/player.sh
-source "$here/../e2e/lib/player.sh"
-# shellcheck source=SCRIPTDIR/../e2e/lib/retry.sh
-source "$here/../e2e/lib/retry.sh"
+# shellcheck source=SCRIPTDIR/../../scripts/lib/verdict.sh
+source "$here/../../scripts/lib/verdict.sh"
+# shellcheck source=SCRIPTDIR/../../scripts/lib/player.sh
+source "$here/../../scripts/lib/player.sh"
+# shellcheck source=SCRIPTDIR/../../scripts/lib/retry.sh
+source "$here/../../scripts/lib/retry.sh"
 
 run_as=()
 if [ "$(id -u)" -eq 0 ]; then

@@ -1,6 +1,10 @@
-#include "framework/resfmt/DialogTemplate.h"
+#include "tools/resfmt/DialogTemplate.h"
 
 #include "framework/AfxConstants.h"
+
+#include <algorithm>
+#include <string_view>
+#include <utility>
 
 namespace resfmt {
 
@@ -10,6 +14,23 @@ namespace {
 // (a word each), the help id and the extended style (a double word each).
 constexpr std::size_t kStyleOffset = 12;
 constexpr std::size_t kCountOffset = 16;
+
+// The classes that the system predefines for the controls of dialogs, with the number by which
+// a template may name each. The one table that the headless backend and the probe both name
+// classes from.
+constexpr std::pair<int, std::u16string_view> kPredefinedClasses[] = {
+    {0x80, u"Button"},  {0x81, u"Edit"},      {0x82, u"Static"},
+    {0x83, u"ListBox"}, {0x84, u"ScrollBar"}, {0x85, u"ComboBox"}};
+
+// Whether two names are the same, whatever the case of their ASCII letters, as the system
+// compares the names of classes.
+bool SameName(std::u16string_view first, std::u16string_view second) {
+    const auto lower = [](char16_t unit) {
+        return unit >= u'A' && unit <= u'Z' ? static_cast<char16_t>(unit - u'A' + u'a') : unit;
+    };
+    return std::equal(first.begin(), first.end(), second.begin(), second.end(),
+                      [&](char16_t one, char16_t other) { return lower(one) == lower(other); });
+}
 
 void Place(CFieldReader& fields, DialogItem& item) {
     item.x = fields.Short();
@@ -64,6 +85,15 @@ std::optional<DialogLayout> ReadDialogTemplate(const unsigned char* bytes, std::
         return std::nullopt;
     }
     return read;
+}
+
+std::u16string PredefinedClassName(const NameOrNumber& name) {
+    for (const auto& [number, className] : kPredefinedClasses) {
+        if (name.number < 0 ? SameName(name.text, className) : name.number == number) {
+            return std::u16string(className);
+        }
+    }
+    return {};
 }
 
 std::vector<unsigned char> HiddenWithoutControls(const unsigned char* bytes, std::size_t size) {

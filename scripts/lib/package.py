@@ -4,28 +4,42 @@
 Usage: package.py PROGRAM OUTPUT_DIR
 
 Writes into OUTPUT_DIR velkan-launcher-VERSION-win32.zip, holding PROGRAM as
-"Velkan Launcher.exe" and the players' read-me with CR LF line ends, and SHA256SUMS beside it,
-naming the zip file and the program. VERSION is the one of res/Version.h, which the program's
-version block shows too.
+"Velkan Launcher.exe" and the players' read-me (players/) with CR LF line ends, and beside it
+SHA256SUMS, naming the zip file and the program, and BUILD-TOOLS, naming the versions of the
+tools that built them, so that whoever rebuilds the release installs those versions before
+comparing. VERSION is the one of res/Version.h, which the program's version block shows too.
 
 The zip file depends on nothing but the program and the sources: its entries come in a fixed
 order, with fixed permissions, dated with the program's own time stamp (the moment of its
-sources), whatever the clock, the time zone, the umask or the files' modes say.
+sources), whatever the clock, the time zone, the umask or the files' modes say. The versions of
+the tools are taken from the standard output of their commands alone.
 """
 import hashlib
 import os
 import re
+import shutil
 import struct
+import subprocess
 import sys
 import time
 import zipfile
+import zlib
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-VERSION_HEADER = os.path.join(HERE, os.pardir, "res", "Version.h")
+SOURCE_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, os.pardir)
+VERSION_HEADER = os.path.join(SOURCE_DIR, "res", "Version.h")
+# What players get beside the program lies in players/.
+PLAYERS_DIR = os.path.join(SOURCE_DIR, "players")
 READ_ME_NAME = "Velkan Launcher Read Me.txt"
 PROGRAM_NAME = "Velkan Launcher.exe"
 # The earliest moment that a zip file's entries can name (1980-01-01 00:00:00).
 EARLIEST_ZIP_DATE = (1980, 1, 1, 0, 0, 0)
+BUILD_TOOLS_NAME = "BUILD-TOOLS"
+# The compiler and the linker of the program that players get, by the names that
+# cmake/mingw-i686.cmake gives them.
+COMPILER = "i686-w64-mingw32-g++"
+LINKER = "i686-w64-mingw32-ld"
+# The mingw-w64 runtime: the start-up code, headers and import libraries the program links with.
+RUNTIME_PACKAGE = "mingw-w64-i686-dev"
 
 
 def version():
@@ -67,7 +81,7 @@ def entry(name, date, mode):
 
 def read_me(release):
     """The players' read-me for a release, with CR LF line ends, so that Notepad shows it."""
-    with open(os.path.join(HERE, READ_ME_NAME), encoding="ascii", newline="") as file:
+    with open(os.path.join(PLAYERS_DIR, READ_ME_NAME), encoding="ascii", newline="") as file:
         text = file.read()
     lines = text.replace("@VERSION@", release).splitlines()
     return "".join(line + "\r\n" for line in lines).encode("ascii")
@@ -78,11 +92,53 @@ def sha256(path):
         return hashlib.sha256(file.read()).hexdigest()
 
 
+def first_line(command):
+    """The first line of a command's standard output, in the C locale."""
+    try:
+        result = subprocess.run(command, stdout=subprocess.PIPE, check=True, text=True,
+                                env=dict(os.environ, LC_ALL="C"))
+    except (OSError, subprocess.CalledProcessError) as error:
+        sys.exit(f"package.py: cannot name the build tools: {error}")
+    lines = result.stdout.splitlines()
+    if not lines or not lines[0].strip():
+        sys.exit(f"package.py: {' '.join(command)} printed nothing")
+    return lines[0].strip()
+
+
+def package_of(command):
+    """The Debian package that installs a command, past the links of the alternatives."""
+    path = shutil.which(command)
+    if path is None:
+        sys.exit(f"package.py: {command} is not installed")
+    return first_line(["dpkg-query", "--search", os.path.realpath(path)]).split(": ", 1)[0]
+
+
+def installed(package):
+    """PACKAGE=VERSION of an installed package, as apt-get install takes it."""
+    version = first_line(["dpkg-query", "--show", "--showformat=${Version}", package])
+    return f"{package}={version}"
+
+
+def build_tools():
+    """The text of BUILD-TOOLS: one line for each tool, NAME: VALUE."""
+    tools = [
+        ("compiler", first_line([COMPILER, "--version"])),
+        ("compiler package", installed(package_of(COMPILER))),
+        ("binutils", first_line([LINKER, "--version"])),
+        ("binutils package", installed(package_of(LINKER))),
+        ("runtime package", installed(RUNTIME_PACKAGE)),
+        # The zlib that compresses the zip file's entries: the one Python's zipfile uses.
+        ("zlib", zlib.ZLIB_RUNTIME_VERSION),
+    ]
+    return "".join(f"{name}: {value}\n" for name, value in tools)
+
+
 def main(program_path, output):
     with open(program_path, "rb") as file:
         program = file.read()
     release = version()
     date = zip_date(time_stamp(program))
+    tools = build_tools()
     os.makedirs(output, exist_ok=True)
     archive = os.path.join(output, f"velkan-launcher-{release}-win32.zip")
     with zipfile.ZipFile(archive, "w") as zip_file:
@@ -94,6 +150,8 @@ def main(program_path, output):
     ]
     with open(os.path.join(output, "SHA256SUMS"), "w", encoding="ascii", newline="") as file:
         file.writelines(sums)
+    with open(os.path.join(output, BUILD_TOOLS_NAME), "w", encoding="ascii", newline="") as file:
+        file.write(tools)
     print(archive)
     return 0
 

@@ -1,9 +1,9 @@
-#include "DialogTemplate.h"
+#include "ExecutableTemplates.h"
 
-#include "framework/resfmt/DialogTemplate.h"
+#include "tools/resfmt/DialogTemplate.h"
 
 #include <optional>
-#include <utility>
+#include <string>
 
 namespace {
 
@@ -13,16 +13,12 @@ std::wstring Wide(const std::u16string& text) {
 
 // The system's name of a class that a template names by number, or by its own name.
 std::wstring ClassOf(const resfmt::NameOrNumber& name) {
-    static constexpr std::pair<int, const wchar_t*> kPredefined[] = {
-        {0x80, L"Button"},  {0x81, L"Edit"},      {0x82, L"Static"},
-        {0x83, L"ListBox"}, {0x84, L"ScrollBar"}, {0x85, L"ComboBox"}};
+    const std::u16string predefined = resfmt::PredefinedClassName(name);
+    if (!predefined.empty()) {
+        return Wide(predefined);
+    }
     if (name.number < 0) {
         return Wide(name.text);
-    }
-    for (const auto& [number, className] : kPredefined) {
-        if (name.number == number) {
-            return className;
-        }
     }
     return L"#" + std::to_wstring(name.number);
 }

@@ -7,6 +7,9 @@
 #include <type_traits>
 #include <vector>
 
+// The dialog templates of an executable, read from its resources loaded as data, with the names
+// that the system gives their windows' classes.
+
 // What a dialog template says of the dialog window or of one of its controls. Places and sizes
 // are in dialog units; the dialog's id is 0 and its class the system's dialog class unless the
 // template names another.

@@ -1,4 +1,4 @@
-#include "framework/resfmt/FieldReader.h"
+#include "tools/resfmt/FieldReader.h"
 
 namespace resfmt {
 

@@ -3,8 +3,8 @@
 
 e2e_failures=0
 
-# The exit status by which a test tells CTest that it was skipped (SKIP_RETURN_CODE in
-# tests/e2e/CMakeLists.txt).
+# The exit status by which a test tells CTest that it was skipped. It is written here alone:
+# tests/e2e/CMakeLists.txt reads this line for the tests' SKIP_RETURN_CODE.
 E2E_SKIPPED=77
 
 # e2e_skip REASON: ends the test as skipped, saying why.

@@ -1,9 +1,10 @@
-#include "framework/resfmt/DialogTemplate.h"
+#include "tools/resfmt/DialogTemplate.h"
 
 #include <gtest/gtest.h>
 
 #include <initializer_list>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -74,6 +75,28 @@ TEST(DialogTemplate, OtherFormsAndBytesCutShortAreRefused) {
         SCOPED_TRACE(test.name);
         EXPECT_FALSE(resfmt::ReadDialogTemplate(test.bytes.data(), test.bytes.size()));
         EXPECT_EQ(resfmt::HiddenWithoutControls(test.bytes.data(), test.bytes.size()), Bytes{});
+    }
+}
+
+TEST(DialogTemplate, PredefinedClassesGoByNumberOrByNameInAnyCase) {
+    const struct {
+        const char* name;
+        resfmt::NameOrNumber windowClass;
+        std::u16string expected;
+    } cases[] = {
+        {"a button by number", {0x80, u""}, u"Button"},
+        {"an edit box by number", {0x81, u""}, u"Edit"},
+        {"a static control by number", {0x82, u""}, u"Static"},
+        {"a combo box by number", {0x85, u""}, u"ComboBox"},
+        {"a number that names no class", {0x86, u""}, u""},
+        {"a button by its name in capitals", {-1, u"BUTTON"}, u"Button"},
+        {"a list box by its name in small letters", {-1, u"listbox"}, u"ListBox"},
+        {"a class of the program's own", {-1, u"VelkanPicture"}, u""},
+        {"a name that a predefined one begins with", {-1, u"Butto"}, u""},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        EXPECT_EQ(resfmt::PredefinedClassName(test.windowClass), test.expected);
     }
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "framework/resfmt/FieldReader.h"
+#include "tools/resfmt/FieldReader.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 // The layout of an extended dialog template (DLGTEMPLATEEX), the form that the launcher's
@@ -34,6 +35,10 @@ struct DialogLayout {
 
 // The template of these bytes; empty when they hold another form or are cut short.
 std::optional<DialogLayout> ReadDialogTemplate(const unsigned char* bytes, std::size_t size);
+
+// The system's name of a predefined control class ("Button", "Edit", ...) that a template names
+// by its number or by its name in any case; empty for any other class.
+std::u16string PredefinedClassName(const NameOrNumber& name);
 
 // A copy of the template whose dialog is hidden and has no controls: a window with the same
 // font, and so the same dialog units, that nobody sees. Empty when the bytes hold no extended

@@ -6,17 +6,20 @@ Usage: packed-for-players.py PACKAGE_SCRIPT PROGRAM
 For each time stamp of a table, a copy of PROGRAM carrying it is packed, and the zip file must
 hold the program and the read-me, in that order, dated with the stamp and with fixed
 permissions, be named after the version that the program's version block shows, and have
-SHA256SUMS beside it. Packed a second time, elsewhere, in another time zone, with another umask
-and from a copy with other permissions, it must come out byte for byte the same.
+SHA256SUMS and BUILD-TOOLS beside it. Packed a second time, elsewhere, in another time zone,
+with another umask and from a copy with other permissions, it must come out byte for byte the
+same.
 """
 import hashlib
 import os
+import re
 import shutil
 import struct
 import subprocess
 import sys
 import tempfile
 import zipfile
+import zlib
 
 PROGRAM_NAME = "Velkan Launcher.exe"
 READ_ME_NAME = "Velkan Launcher Read Me.txt"
@@ -35,6 +38,17 @@ READ_ME_MUST_NAME = [
     "%LOCALAPPDATA%\\VirtualStore\\Program Files",
     "Wine",
     "Windows XP",
+]
+# BUILD-TOOLS: each line NAME: VALUE, in this order, the value of the form given. A Debian
+# package is named as apt-get install takes it, PACKAGE=VERSION.
+DEBIAN_VERSION = r"([0-9]+:)?[0-9][A-Za-z0-9.+~-]*"
+BUILD_TOOLS = [
+    ("compiler", r"i686-w64-mingw32-g\+\+ \(GCC\) [0-9]\S*"),
+    ("compiler package", r"g\+\+-mingw-w64-i686(-win32|-posix)?=" + DEBIAN_VERSION),
+    ("binutils", r"GNU ld \(GNU Binutils\) [0-9]\S*"),
+    ("binutils package", r"binutils-mingw-w64-i686=" + DEBIAN_VERSION),
+    ("runtime package", r"mingw-w64-i686-dev=" + DEBIAN_VERSION),
+    ("zlib", re.escape(zlib.ZLIB_RUNTIME_VERSION)),  # the packer runs with this interpreter
 ]
 
 failures = []
@@ -102,6 +116,24 @@ def check_release(output, version, program, date):
         sums = file.read().decode("ascii")
     expected = f"{archive_sum}  {archive_name}\n{program_sum}  {PROGRAM_NAME}\n"
     expect(f"SHA256SUMS names both files' checksums:\n{sums}", sums == expected)
+    check_build_tools(os.path.join(output, "BUILD-TOOLS"))
+
+
+def check_build_tools(path):
+    expect("BUILD-TOOLS is written", os.path.isfile(path))
+    if not os.path.isfile(path):
+        return
+    with open(path, "rb") as file:
+        text = file.read()
+    expect("BUILD-TOOLS is plain ASCII with line feeds",
+           all(byte < 0x80 for byte in text) and b"\r" not in text and text.endswith(b"\n"))
+    lines = text.decode("latin-1").splitlines()
+    names = [line.split(": ", 1)[0] for line in lines]
+    expect(f"BUILD-TOOLS names {[name for name, _ in BUILD_TOOLS]} in turn, not {names}",
+           names == [name for name, _ in BUILD_TOOLS])
+    for line, (name, form) in zip(lines, BUILD_TOOLS):
+        value = line.split(": ", 1)[-1]
+        expect(f"BUILD-TOOLS gives {name} as /{form}/, not '{value}'", re.fullmatch(form, value))
 
 
 def same_files(first, second):
