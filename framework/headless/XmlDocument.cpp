@@ -107,7 +107,7 @@ void CXmlDocument::Release() {
 
 BOOL CXmlDocument::Load(const CString& path) {
     if (!m_impl) {
-        throw CComError(E_POINTER_RESULT);
+        throw CComError(E_POINTER);
     }
     const std::string file = headless::detail::ToPosixPath(path.Bytes());
     std::optional<std::string> bytes;
@@ -120,7 +120,7 @@ BOOL CXmlDocument::Load(const CString& path) {
 
 BOOL CXmlDocument::LoadXml(const std::string& bytes) {
     if (!m_impl) {
-        throw CComError(E_POINTER_RESULT);
+        throw CComError(E_POINTER);
     }
     m_impl->document = Parse(bytes);
     return m_impl->document ? TRUE : FALSE;
@@ -128,7 +128,7 @@ BOOL CXmlDocument::LoadXml(const std::string& bytes) {
 
 CXmlNode CXmlDocument::DocumentElement() const {
     if (!m_impl) {
-        throw CComError(E_POINTER_RESULT);
+        throw CComError(E_POINTER);
     }
     if (!m_impl->document) {
         return CXmlNode();
