@@ -104,7 +104,7 @@ while IFS='|' read -r name locale codepage folder decoy batch; do
         "$game/vk_unlockedheroes.xml"
     expect_file "$name: modsset.txt" "$fixtures/modsset.expected.txt" "$game/modsset.txt"
     expect_all_ended "$name"
-    expect_listing_after_launch "$name" "$game"
+    expect_listing_after_launch "$name" "$game" "${E2E_LAUNCH_WRITES[@]}"
     if [ "$decoy" != - ]; then
         expect_folder_unchanged "$E2E_WORK/$name/$decoy" "$name-decoy"
     fi
