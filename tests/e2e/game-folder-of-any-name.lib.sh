@@ -4,18 +4,17 @@
 # localedef may be unable to make here. Sourced after lib.sh.
 
 # use_locale LANGUAGE: sets the locale of the programs started from now on, LANGUAGE with UTF-8,
-# which gives Wine its ANSI code page; one that the system lacks is compiled into the work folder
-# first. Fails where it cannot be had.
+# which gives Wine its ANSI code page; any other than C is compiled into the work folder first.
+# Fails where it cannot be had.
 use_locale() {
     unset LOCPATH
     if [ "$1" != C ]; then
         export LOCPATH="$E2E_WORK/locales"
-        if [ ! -d "$LOCPATH/$1.UTF-8" ]; then
-            mkdir -p "$LOCPATH"
-            # localedef may warn, with a status of 1, about a locale that it makes all the same.
-            localedef -i "$1" -f UTF-8 "$LOCPATH/$1.UTF-8" >"$E2E_WORK/logs/localedef-$1.log" 2>&1
-        fi
-        [ -d "$LOCPATH/$1.UTF-8" ] || return 1
+        mkdir -p "$LOCPATH"
+        # localedef may warn, with a status of 1, about a locale that it makes all the same, and
+        # leaves a folder where it makes none: what counts is whether the locale can be loaded.
+        localedef -i "$1" -f UTF-8 "$LOCPATH/$1.UTF-8" >"$E2E_WORK/logs/localedef-$1.log" 2>&1
+        [ "$(LC_ALL=$1.UTF-8 locale charmap 2>/dev/null)" = UTF-8 ] || return 1
     fi
     export LANG=$1.UTF-8 LC_ALL=$1.UTF-8
 }
