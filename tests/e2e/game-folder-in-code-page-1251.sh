@@ -14,6 +14,6 @@ e2e_start_test "$@"
 use_locale_or_skip ru_RU
 
 launch_in_folder cyrillic 1251 'Игры 100%/Ghost Recon %20%WINDIR%' \
-    'Игры 100%/Ghost Recon  %WINDIR%' own
+    'Игры 100%/Ghost Recon  %WINDIR%'
 
 e2e_finish

@@ -15,6 +15,6 @@ e2e_start_test "$@"
 use_locale_or_skip ja_JP
 
 launch_in_folder double-byte 932 'ソフト表 100%/Ghost Recon %41 %PATH%' \
-    'ソフト表 100%/Ghost Recon A %PATH%' own
+    'ソフト表 100%/Ghost Recon A %PATH%'
 
 e2e_finish

@@ -26,34 +26,27 @@ use_locale_or_skip() {
         e2e_skip "the locale $1 cannot be made here (see logs/localedef-$1.log)"
 }
 
-# The stand-in for the mod's batch file names its own folder ("%~dp0"), as mods' batch files
-# do. Wine's command interpreter expands that text once more, so that it would fail where the
-# folder's path holds a percent sign: the launcher gives the batch file the game folder by its
-# short form, which mostly holds none. Where even that keeps one (Wine's short form of a name
-# that starts "%PATH%" starts "%PAT"), a stand-in writes its record from its working folder.
-install_working_folder_stand_in() {
-    write_crlf "$1/Mods/Velkan/mp32wav.bat" '@echo off' \
-        'echo mp32wav.bat ran>>"Mods\Velkan\mp32wav-ran.txt"'
-}
-
-# launch_in_folder CASE CODEPAGE FOLDER DECOY BATCH: a launch from the game folder FOLDER (under
-# the work folder) in the locale in use, whose ANSI code page is CODEPAGE. DECOY is the folder
-# that FOLDER, taken for an address, names instead (- for none): it holds other settings and
-# other choices, which the window would show if they were read, and must stay as it was. BATCH
-# is where the batch file's stand-in writes its record from: its own folder (own) or its working
-# folder (work). The window shows the saved choices; the launch writes the four files, runs the
-# batch file and starts the game by its whole path; the game folder lists afterwards what it
-# listed before and what the launch writes.
+# launch_in_folder CASE CODEPAGE FOLDER DECOY: a launch from the game folder FOLDER (under the
+# work folder) in the locale in use, whose ANSI code page is CODEPAGE. DECOY is the folder that
+# FOLDER, taken for an address, names instead (- for none): it holds other settings and other
+# choices, which the window would show if they were read, and must stay as it was. The window
+# shows the saved choices; the launch writes the four files, runs the batch file and starts the
+# game by its whole path; the game folder lists afterwards what it listed before and what the
+# launch writes.
+#
+# The stand-in for the mod's batch file writes its record into its own folder, which it names as
+# mods' batch files do, "%~dp0". Wine's command interpreter expands the text of that path once
+# more, so that the record goes astray, or is not written at all, where the path by which the
+# batch file was started holds a percent sign; in a game folder of any name the batch file must
+# run as in any other. The record found in the mod's folder shows that it ran there and named
+# its own folder rightly, and the listing that nothing went anywhere else in the game folder.
 launch_in_folder() {
-    local name=$1 codepage=$2 folder=$3 decoy=$4 batch=$5
+    local name=$1 codepage=$2 folder=$3 decoy=$4
     local fixtures game report launcher expected id check
     fixtures="$(dirname "$0")/fixtures"
     echo "case $name"
     game="$E2E_WORK/$name/$folder"
     launchable_game "$game" "$fixtures/options.xml" FALSE || exit 1
-    if [ "$batch" = work ]; then
-        install_working_folder_stand_in "$game"
-    fi
     if [ "$decoy" != - ]; then
         make_game_folder "$E2E_WORK/$name/$decoy"
         sed 's|<PlayerName>Kovac<|<PlayerName>Decoy<|' "$fixtures/options.xml" \

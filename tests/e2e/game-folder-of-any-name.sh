@@ -17,15 +17,16 @@ e2e_start_test "$@"
 use_locale C
 
 # case|game folder|the folder that the game folder's name, taken for an address, names instead
-# (- for none)|where the batch file's stand-in writes its record from (see launch_in_folder)
-while IFS='|' read -r name folder decoy batch; do
-    launch_in_folder "$name" 1252 "$folder" "$decoy" "$batch"
+# (- for none). Wine's short form of the folder of "variables" ("%PAT~" and three more
+# characters) keeps a percent sign.
+while IFS='|' read -r name folder decoy; do
+    launch_in_folder "$name" 1252 "$folder" "$decoy"
 done <<'CASES'
-escapes|Ghost%20Recon%20Gold|Ghost Recon Gold|own
-lone-percent|Ghost Recon 100%|-|own
-variables|%PATH% %WINDIR% and 50%%|-|work
-other-characters|Ghost Recon ^1 !2! & #3 (x86) ;,=+'`~[]{}@$|-|own
-accented|Jeux été 100%/Édition %25%41|Jeux été 100%/Édition %A|own
+escapes|Ghost%20Recon%20Gold|Ghost Recon Gold
+lone-percent|Ghost Recon 100%|-
+variables|%PATH% %WINDIR% and 50%%|-
+other-characters|Ghost Recon ^1 !2! & #3 (x86) ;,=+'`~[]{}@$|-
+accented|Jeux été 100%/Édition %25%41|Jeux été 100%/Édition %A
 CASES
 
 e2e_finish
