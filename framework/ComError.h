@@ -24,7 +24,3 @@ private:
 // The system's message text for a result code or a system error code, exactly as it gives it
 // (line end and inserts such as "%1" included); false when it has none.
 bool AfxSystemMessageText(HRESULT hr, CString& text);
-
-// The names under which the XML documents' loaders raise two of the system's codes.
-constexpr HRESULT E_POINTER_RESULT = E_POINTER;
-constexpr HRESULT E_OUTOFMEMORY_RESULT = E_OUTOFMEMORY;

@@ -107,7 +107,7 @@ void CXmlDocument::Release() {
 
 BOOL CXmlDocument::Load(const CString& path) {
     if (!m_impl) {
-        throw CComError(E_POINTER_RESULT);
+        throw CComError(E_POINTER);
     }
     // The bytes as the program reads any file, as the Windows backend gives them to its document.
     std::optional<std::string> bytes = AfxReadFile(path);
@@ -117,7 +117,7 @@ BOOL CXmlDocument::Load(const CString& path) {
 
 BOOL CXmlDocument::LoadXml(const std::string& bytes) {
     if (!m_impl) {
-        throw CComError(E_POINTER_RESULT);
+        throw CComError(E_POINTER);
     }
     m_impl->document = Parse(bytes);
     return m_impl->document ? TRUE : FALSE;
@@ -125,7 +125,7 @@ BOOL CXmlDocument::LoadXml(const std::string& bytes) {
 
 CXmlNode CXmlDocument::DocumentElement() const {
     if (!m_impl) {
-        throw CComError(E_POINTER_RESULT);
+        throw CComError(E_POINTER);
     }
     if (!m_impl->document) {
         return CXmlNode();

@@ -116,7 +116,7 @@ void CXmlDocument::Release() {
 
 BOOL CXmlDocument::Load(const CString& path) {
     if (!m_impl) {
-        throw CComError(E_POINTER_RESULT);
+        throw CComError(E_POINTER);
     }
     // The document object is never given the path: it takes a path for an address and decodes
     // it, so that "Ghost%20Recon" names another folder, "Ghost Recon". It gets the file's bytes
@@ -130,7 +130,7 @@ BOOL CXmlDocument::Load(const CString& path) {
 
 BOOL CXmlDocument::LoadXml(const std::string& bytes) {
     if (!m_impl) {
-        throw CComError(E_POINTER_RESULT);
+        throw CComError(E_POINTER);
     }
     VARIANT_BOOL loaded = VARIANT_FALSE;
     if (AfxIsAnsiDocument(bytes)) {
@@ -140,7 +140,7 @@ BOOL CXmlDocument::LoadXml(const std::string& bytes) {
         // An array of bytes is read as a file is, encoding and all.
         const CVariant source = CVariant::FromBytes(bytes);
         if (source.IsEmpty()) {
-            throw CComError(E_OUTOFMEMORY_RESULT);
+            throw CComError(E_OUTOFMEMORY);
         }
         AfxCheckResult(m_impl->document->load(source.get(), &loaded));
     }
@@ -149,7 +149,7 @@ BOOL CXmlDocument::LoadXml(const std::string& bytes) {
 
 CXmlNode CXmlDocument::DocumentElement() const {
     if (!m_impl) {
-        throw CComError(E_POINTER_RESULT);
+        throw CComError(E_POINTER);
     }
     CComPointer<IXMLDOMElement> element;
     AfxCheckResult(m_impl->document->get_documentElement(element.put()));

@@ -74,8 +74,8 @@ expect_folder_unchanged() {
 # The four files that a launch writes, by path under the game folder.
 E2E_WRITTEN_FILES=(vk_unlockedheroes.xml options.xml Mods/Velkan/vk_options.xml modsset.txt)
 
-# What a launch adds to a game folder at the most, by path under it as folder_listing gives it:
-# the four files it writes and the records of the two stand-ins.
+# What a launch writes into a game folder where nothing stops it, by path under the folder as
+# folder_listing gives it: the four files and the records of the two stand-ins.
 E2E_LAUNCH_WRITES=("${E2E_WRITTEN_FILES[@]/#/./}" ./ghostrecon-started.txt
     ./Mods/Velkan/mp32wav-ran.txt)
 
@@ -89,23 +89,23 @@ keep_folder_listing() {
     folder_listing "$1" >"$E2E_WORK/$2-listed-before.txt"
 }
 
-# expect_listing_after_launch NAME DIR: DIR lists exactly what it listed before (kept as NAME)
-# and those of the entries a launch writes that are there now; anything else was left behind.
+# expect_listing_after_launch NAME DIR WRITTEN...: DIR lists exactly what it listed before (kept
+# as NAME) and the entries WRITTEN (paths as folder_listing gives them), those that the case's
+# launch must write. An entry missing was lost, any other was left behind.
 expect_listing_after_launch() {
-    local expected="$E2E_WORK/$1-listed-expected.txt" actual="$E2E_WORK/$1-listed-after.txt"
-    local written
+    local name=$1 dir=$2
+    shift 2
+    local expected="$E2E_WORK/$name-listed-expected.txt" actual="$E2E_WORK/$name-listed-after.txt"
     {
-        cat "$E2E_WORK/$1-listed-before.txt"
-        for written in "${E2E_LAUNCH_WRITES[@]}"; do
-            if [ -e "$2/$written" ]; then
-                echo "$written"
-            fi
-        done
+        cat "$E2E_WORK/$name-listed-before.txt"
+        if [ "$#" -ne 0 ]; then
+            printf '%s\n' "$@"
+        fi
     } | LC_ALL=C sort -u >"$expected"
-    folder_listing "$2" >"$actual"
-    if ! diff -u "$expected" "$actual" >"$E2E_WORK/$1-listed.diff"; then
-        fail "$1: the folder lists other entries than before and what the launch writes:"
-        cat "$E2E_WORK/$1-listed.diff"
+    folder_listing "$dir" >"$actual"
+    if ! diff -u "$expected" "$actual" >"$E2E_WORK/$name-listed.diff"; then
+        fail "$name: the folder lists other entries than before and what the launch writes:"
+        cat "$E2E_WORK/$name-listed.diff"
     fi
 }
 

@@ -69,7 +69,7 @@ for name in moved-aside new-beside both every-file; do
     expect_file "$name: the player's options.xml.bak" "$fixtures/options.xml" \
         "$game/options.xml.bak"
     expect_all_ended "$name"
-    expect_listing_after_launch "$name" "$game"
+    expect_listing_after_launch "$name" "$game" "${E2E_LAUNCH_WRITES[@]}"
 done
 
 e2e_finish

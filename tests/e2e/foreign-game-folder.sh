@@ -45,7 +45,7 @@ while IFS='|' read -r name folder kept; do
     done
     # Every entry a launch writes was laid out beforehand: nothing may be added.
     expect_all_ended "$name"
-    expect_listing_after_launch "$name" "$game"
+    expect_listing_after_launch "$name" "$game" "${E2E_LAUNCH_WRITES[@]}"
 done <<'CASES'
 shared-installation|root|
 options-not-theirs|root|options.xml

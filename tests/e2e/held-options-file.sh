@@ -62,7 +62,7 @@ while IFS='|' read -r name held seen outcome; do
         expect_file "$name: options.xml" "$fixtures/options.expected.xml" "$game/options.xml"
     fi
     expect_all_ended "$name"
-    expect_listing_after_launch "$name" "$game"
+    expect_listing_after_launch "$name" "$game" "${E2E_LAUNCH_WRITES[@]}"
 
     expect_game_started "$name" "$game" "$game_path"
     expect_file "$name: vk_unlockedheroes.xml" "$fixtures/vk_unlockedheroes.expected.xml" \

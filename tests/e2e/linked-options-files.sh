@@ -51,7 +51,7 @@ while IFS='|' read -r name file link cut; do
     fi
     expect_all_ended "$name"
     expect_equal "$name: the folder that the link points into" "./$base" "$(folder_listing "$kept")"
-    expect_listing_after_launch "$name" "$game"
+    expect_listing_after_launch "$name" "$game" "${E2E_LAUNCH_WRITES[@]}"
 done <<'CASES'
 options-symbolic|options.xml|symbolic|
 options-hard|options.xml|hard|

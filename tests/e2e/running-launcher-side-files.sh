@@ -77,7 +77,7 @@ done
     cat "$E2E_WORK/first-listed-before.txt"
     printf './%s\n' "options.xml.tmp~$first_id" "modsset.txt.old~$first_id"
 } >"$E2E_WORK/second-listed-before.txt"
-expect_listing_after_launch second "$game"
+expect_listing_after_launch second "$game" "${E2E_LAUNCH_WRITES[@]}"
 
 press_in "$first" Escape || fail "no focus on the first launcher"
 wait_for_exit "$first_pid" 30 || fail "the first launcher was still running 30 s after Escape"
@@ -94,6 +94,6 @@ else
 fi
 cp "$E2E_WORK/first-listed-before.txt" "$E2E_WORK/third-listed-before.txt"
 expect_all_ended third
-expect_listing_after_launch third "$game"
+expect_listing_after_launch third "$game" "${E2E_LAUNCH_WRITES[@]}"
 
 e2e_finish
