@@ -7,8 +7,8 @@
 # it; where it cannot be made, the test is skipped.
 # Usage: game-folder-in-code-page-932.sh LAUNCHER_EXE INSPECT_EXE WORK_DIR GAME_STAND_IN
 set -uo pipefail
-# shellcheck source=SCRIPTDIR/lib.sh
-source "$(dirname "$0")/lib.sh"
+# shellcheck source=SCRIPTDIR/../../scripts/lib/all.sh
+source "$(dirname "$0")/../../scripts/lib/all.sh"
 # shellcheck source=SCRIPTDIR/game-folder-of-any-name.lib.sh
 source "$(dirname "$0")/game-folder-of-any-name.lib.sh"
 e2e_start_test "$@"
