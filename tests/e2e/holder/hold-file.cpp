@@ -1,7 +1,8 @@
 // Holds a file open without sharing it, as a virus scanner, the game or an editor may, for the
 // end-to-end tests of replacing a file:
-//   hold-file FILE MILLISECONDS RECORD
-// It opens FILE for reading and writing with no sharing at all and adds "held" to RECORD; after
+//   hold-file FILE MILLISECONDS RECORD [read]
+// It opens FILE for reading and writing with no sharing at all (or sharing reading alone, as a
+// virus scanner does, when the fourth argument is "read") and adds "held" to RECORD; after
 // MILLISECONDS it notes whether a temporary file of the launcher ("FILE.tmp~" and more) lies
 // beside FILE at that moment, lets go of FILE and adds "released". Each line of RECORD ends
 // with CR LF. When FILE cannot be opened, RECORD says so and the exit status is 1.
@@ -38,14 +39,16 @@ bool TemporaryFileBeside(const std::wstring& path) {
 } // namespace
 
 int wmain(int argc, wchar_t** argv) {
-    if (argc != 4) {
-        std::fputs("usage: hold-file FILE MILLISECONDS RECORD\n", stderr);
+    const bool shareReading = argc == 5 && std::wcscmp(argv[4], L"read") == 0;
+    if (argc != 4 && !shareReading) {
+        std::fputs("usage: hold-file FILE MILLISECONDS RECORD [read]\n", stderr);
         return 2;
     }
     const std::wstring path = argv[1];
     const DWORD milliseconds = static_cast<DWORD>(std::wcstoul(argv[2], nullptr, 10));
-    const HANDLE held = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
-                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE held =
+        CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, shareReading ? FILE_SHARE_READ : 0,
+                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (held == INVALID_HANDLE_VALUE) {
         char line[64];
         std::snprintf(line, sizeof line, "not held: error %lu", GetLastError());
