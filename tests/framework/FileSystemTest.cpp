@@ -93,4 +93,24 @@ TEST_F(FileSystemTest, FindingAnEntryOfAnyKind) {
     }
 }
 
+// Names are found as Windows and Wine find them, without regard to the case of letters: a file
+// that the folder holds as "Options.XML" is the one that "options.xml" names, and a side file
+// of another case is found and mended.
+TEST_F(FileSystemTest, NamesAreFoundWithoutRegardToCase) {
+    WriteBytes(folder.Path() / "Options.XML", "the player's text");
+    EXPECT_TRUE(AfxReplaceFile(WindowsPath("options.xml"), "new text"));
+    EXPECT_EQ(Entries(), std::set<std::string>{"Options.XML"});
+    EXPECT_EQ(ReadBytes(folder.Path() / "Options.XML"), "new text");
+
+    std::filesystem::rename(folder.Path() / "Options.XML", folder.Path() / "OPTIONS.xml.OLD~36");
+    headless::Restart();
+    EXPECT_EQ(AfxMendReplacedFile(WindowsPath("options.xml")), WindowsPath("options.xml"));
+    EXPECT_EQ(Entries(), std::set<std::string>{"options.xml"});
+
+    CFileFind finder;
+    EXPECT_TRUE(finder.FindFile(WindowsPath("OPTIONS.XML")));
+    EXPECT_TRUE(finder.FindNextFile() == FALSE);
+    EXPECT_EQ(finder.GetFileName(), CString("options.xml"));
+}
+
 } // namespace

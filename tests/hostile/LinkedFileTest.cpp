@@ -125,4 +125,47 @@ TEST(LinkedFile, AWriteCutShortGetsTheOldTextBackAtTheNextStart) {
     }
 }
 
+// A link whose file is out of reach (a drive that is not mounted) shows as nothing at all under
+// Wine, but its name is taken: no file takes it, neither a launch's new text nor a text that a
+// cut-short launch moved aside, which then stays beside it and is read at start-up.
+TEST(LinkedFile, ALinkWhoseFileIsOutOfReachStaysTheLink) {
+    const struct {
+        const char* name;
+        const char* link;  // the file that is a link to a file out of reach
+        bool movedAside;   // whether a cut-short launch left its text moved aside
+        const char* boxes; // the message that start-up shows, if any
+    } cases[] = {
+        {"vk_options.xml, read as a missing file and not written", "Mods/Velkan/vk_options.xml",
+         false, kFailedLoad},
+        {"options.xml, its text moved aside beside it", "options.xml", true, nullptr},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        GameInstallation game;
+        PrepareFiles(game);
+        const fs::path name = game.GameFolder() / test.link;
+        const fs::path aside = name.string() + ".old~36";
+        if (test.movedAside) {
+            fs::rename(name, aside);
+        } else {
+            fs::remove(name);
+        }
+        const fs::path unreachable = "/nonexistent-drive/vk/options.xml";
+        fs::create_symlink(unreachable, name);
+        std::set<std::string> listed = Listing(game);
+
+        LaunchAndStart();
+
+        EXPECT_TRUE(fs::is_symlink(name));
+        EXPECT_EQ(fs::read_symlink(name), unreachable);
+        EXPECT_EQ(Listing(game), ListingAfterALaunch(listed));
+        if (test.movedAside) {
+            EXPECT_EQ(ReadBytes(aside), kGameOptions);
+        }
+        EXPECT_TRUE(GameStarted());
+        EXPECT_EQ(BoxTexts(), test.boxes != nullptr ? std::vector<std::string>{test.boxes}
+                                                    : std::vector<std::string>{});
+    }
+}
+
 } // namespace
