@@ -144,3 +144,18 @@ expect_batch_ran() {
     printf 'mp32wav.bat ran\r\n' >"$expected"
     expect_file "$1: batch file" "$expected" "$2/Mods/Velkan/mp32wav-ran.txt"
 }
+
+# expect_launch_wrote CASE DIR: the four files of the game folder DIR, made by launchable_game
+# from the fixture options.xml, are as a launch writes them: the fixture's expected options, the
+# mod's options with the first run ended and the choices as they were, and the two fixed files.
+# The expected mod options are kept as CASE-vk_options.expected in the work folder.
+expect_launch_wrote() {
+    local fixtures="$E2E_SOURCE_DIR/tests/e2e/fixtures"
+    write_mod_options "$E2E_WORK/$1-vk_options.expected" FALSE TRUE FALSE TRUE
+    expect_file "$1: options.xml" "$fixtures/options.expected.xml" "$2/options.xml"
+    expect_file "$1: vk_options.xml" "$E2E_WORK/$1-vk_options.expected" \
+        "$2/Mods/Velkan/vk_options.xml"
+    expect_file "$1: vk_unlockedheroes.xml" "$fixtures/vk_unlockedheroes.expected.xml" \
+        "$2/vk_unlockedheroes.xml"
+    expect_file "$1: modsset.txt" "$fixtures/modsset.expected.txt" "$2/modsset.txt"
+}

@@ -59,13 +59,7 @@ for name in moved-aside new-beside both every-file; do
 
     expect_game_started "$name" "$game" "$game_path"
     expect_batch_ran "$name" "$game"
-    write_mod_options "$E2E_WORK/$name-vk_options.expected" FALSE TRUE FALSE TRUE
-    expect_file "$name: options.xml" "$fixtures/options.expected.xml" "$game/options.xml"
-    expect_file "$name: vk_options.xml" "$E2E_WORK/$name-vk_options.expected" \
-        "$game/Mods/Velkan/vk_options.xml"
-    expect_file "$name: vk_unlockedheroes.xml" "$fixtures/vk_unlockedheroes.expected.xml" \
-        "$game/vk_unlockedheroes.xml"
-    expect_file "$name: modsset.txt" "$fixtures/modsset.expected.txt" "$game/modsset.txt"
+    expect_launch_wrote "$name" "$game"
     expect_file "$name: the player's options.xml.bak" "$fixtures/options.xml" \
         "$game/options.xml.bak"
     expect_all_ended "$name"

@@ -46,12 +46,7 @@ retry_until 30 0.2 grep -q '^released' "$record" ||
 launch_with_enter after-release
 expect_game_started after-release "$game" "$game_path"
 expect_batch_ran after-release "$game"
-write_mod_options "$E2E_WORK/vk_options.expected" FALSE TRUE FALSE TRUE
-expect_file "options.xml" "$fixtures/options.expected.xml" "$game/options.xml"
-expect_file "vk_options.xml" "$E2E_WORK/vk_options.expected" "$game/Mods/Velkan/vk_options.xml"
-expect_file "vk_unlockedheroes.xml" "$fixtures/vk_unlockedheroes.expected.xml" \
-    "$game/vk_unlockedheroes.xml"
-expect_file "modsset.txt" "$fixtures/modsset.expected.txt" "$game/modsset.txt"
+expect_launch_wrote after-release "$game"
 expect_all_ended after-release
 expect_listing_after_launch held "$game" "${E2E_LAUNCH_WRITES[@]}"
 

@@ -64,12 +64,7 @@ wait_for_exit "$launcher_pid" 30 || fail "the second launcher was still running 
 expect_game_started second "$game" "$game_path"
 # The stand-ins that it started have written their records: the launch can add nothing more.
 expect_batch_ran second "$game"
-write_mod_options "$E2E_WORK/vk_options.expected" FALSE TRUE FALSE TRUE
-expect_file "options.xml" "$fixtures/options.expected.xml" "$game/options.xml"
-expect_file "vk_options.xml" "$E2E_WORK/vk_options.expected" "$game/Mods/Velkan/vk_options.xml"
-expect_file "vk_unlockedheroes.xml" "$fixtures/vk_unlockedheroes.expected.xml" \
-    "$game/vk_unlockedheroes.xml"
-expect_file "modsset.txt" "$fixtures/modsset.expected.txt" "$game/modsset.txt"
+expect_launch_wrote second "$game"
 for side in "options.xml.tmp~$first_id" "modsset.txt.old~$first_id"; do
     expect_file "the first launcher's $side" "$E2E_WORK/side-files/$side" "$game/$side"
 done

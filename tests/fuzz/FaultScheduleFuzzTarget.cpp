@@ -70,12 +70,7 @@ bool Run(int run, const std::vector<headless::Machine::PlannedFault>& faults) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const Schedule schedule = Read(data, size);
-    GameInstallation game;
-    TempFolder elsewhere;
-    PrepareFiles(game);
-    schedule.installation->layOut(game, elsewhere.Path());
-    const Files before = FilesOf(game);
-    const std::set<std::string> listed = Listing(game);
+    const LaidOut laid(*schedule.installation);
 
     // A start that could not read the mod's options file writes it from what it has.
     std::set<std::string> unread;
@@ -85,9 +80,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
 
-    const AllowedTexts allowed = Allowed(before, unread, 2);
+    const AllowedTexts allowed = Allowed(laid.before, unread, 2);
     const std::vector<std::string> broken =
-        FinishAfterFaults(game, elsewhere.Path(), listed, allowed, false);
+        FinishAfterFaults(laid.game, laid.elsewhere.Path(), laid.listed, allowed, false);
     for (const std::string& line : broken) {
         std::fprintf(stderr, "%s\n", line.c_str());
     }

@@ -48,6 +48,13 @@ const Installation kInstallations[5] = {
      true},
 };
 
+LaidOut::LaidOut(const Installation& installation) {
+    PrepareFiles(game);
+    installation.layOut(game, elsewhere.Path());
+    before = FilesOf(game);
+    listed = Listing(game);
+}
+
 const Fault kFaults[6] = {
     {"fails once", DiskFault::FailOnce, CFileStep::Failed},
     {"is refused once", DiskFault::FailOnce, CFileStep::Denied},

@@ -27,6 +27,17 @@ struct Installation {
 // folders that take no new files.
 extern const Installation kInstallations[5];
 
+// An installation laid out for one case on a fresh machine (PrepareFiles, then its own layout),
+// with the four files and the game folder's listing as they were before anything ran.
+struct LaidOut {
+    explicit LaidOut(const Installation& installation);
+
+    GameInstallation game;
+    TempFolder elsewhere;
+    Files before;
+    std::set<std::string> listed;
+};
+
 struct Fault {
     const char* name;
     headless::DiskFault fault;

@@ -24,12 +24,7 @@ TEST(EveryStep, ALaunchCutAnywhereLeavesEveryFileWholeAndTheNextLaunchWritesThem
     for (const Installation& installation : kInstallations) {
         for (const Fault& fault : kFaults) {
             for (int step = 1;; ++step) {
-                GameInstallation game;
-                TempFolder elsewhere;
-                PrepareFiles(game);
-                installation.layOut(game, elsewhere.Path());
-                const Files before = FilesOf(game);
-                const std::set<std::string> listed = Listing(game);
+                const LaidOut laid(installation);
                 headless::TheMachine().diskFaults = {{step, fault.fault, fault.result}};
 
                 LaunchAndStart();
@@ -40,9 +35,10 @@ TEST(EveryStep, ALaunchCutAnywhereLeavesEveryFileWholeAndTheNextLaunchWritesThem
                 const std::string taken = Step(step);
                 SCOPED_TRACE(std::string(installation.name) + ": step " + taken + " " + fault.name);
                 const bool mayLeavePart = MayLeavePart(installation, fault.fault, taken);
-                const auto allowed = Allowed(before, {UnreadFile(taken)}, 1);
+                const auto allowed = Allowed(laid.before, {UnreadFile(taken)}, 1);
 
-                EXPECT_EQ(FinishAfterFaults(game, elsewhere.Path(), listed, allowed, mayLeavePart),
+                EXPECT_EQ(FinishAfterFaults(laid.game, laid.elsewhere.Path(), laid.listed, allowed,
+                                            mayLeavePart),
                           std::vector<std::string>{});
                 if (HasFailure()) {
                     return;
@@ -67,12 +63,7 @@ TEST(EveryStep, AMendingCutAnywhereIsFinishedByTheStartAfterIt) {
             bool cutMet = false;
             for (const Fault& fault : kFaults) {
                 for (int step = 1;; ++step) {
-                    GameInstallation game;
-                    TempFolder elsewhere;
-                    PrepareFiles(game);
-                    installation.layOut(game, elsewhere.Path());
-                    const Files before = FilesOf(game);
-                    const std::set<std::string> listed = Listing(game);
+                    const LaidOut laid(installation);
                     headless::TheMachine().diskFaults = {{cut, DiskFault::Last}};
                     LaunchAndStart();
                     cutMet = headless::TheMachine().faultsMet != 0;
@@ -80,7 +71,7 @@ TEST(EveryStep, AMendingCutAnywhereIsFinishedByTheStartAfterIt) {
                         break;
                     }
                     const std::string cutStep = Step(cut);
-                    const auto allowed = Allowed(before, {UnreadFile(cutStep)}, 1);
+                    const auto allowed = Allowed(laid.before, {UnreadFile(cutStep)}, 1);
 
                     headless::Restart();
                     headless::TheMachine().diskFaults = {{step, fault.fault, fault.result}};
@@ -92,7 +83,8 @@ TEST(EveryStep, AMendingCutAnywhereIsFinishedByTheStartAfterIt) {
                                  cutStep + ", then the mending's step " + Step(step) + " " +
                                  fault.name);
 
-                    EXPECT_EQ(FinishAfterFaults(game, elsewhere.Path(), listed, allowed, false),
+                    EXPECT_EQ(FinishAfterFaults(laid.game, laid.elsewhere.Path(), laid.listed,
+                                                allowed, false),
                               std::vector<std::string>{});
                     if (HasFailure()) {
                         return;
