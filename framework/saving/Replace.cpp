@@ -16,9 +16,10 @@ namespace {
 CFileStep PutInPlace(const CString& file, const CString& target) {
     const CString backup = SideFileName(target, CSideFile::MovedAside);
     const CFileStep result = AfxPutInPlace(file, target, backup);
-    if (result == CFileStep::Done || Exists(target) ||
-        MoveBack(backup, target) == CFileStep::Done) {
+    if (result == CFileStep::Done || Exists(target)) {
         AfxDeleteFile(backup);
+    } else if (Exists(backup)) {
+        MoveBack(backup, target);
     }
     return result;
 }
