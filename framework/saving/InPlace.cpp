@@ -33,7 +33,7 @@ bool WriteOrPutBack(CFileInPlace& file, const std::string& bytes, const std::str
 
 } // namespace
 
-bool AfxWriteInPlace(const CString& path, const std::string& bytes) {
+bool WriteInPlace(const CString& path, const std::string& bytes) {
     CFileInPlace file;
     if (!file.Open(path)) {
         return false;
@@ -48,7 +48,7 @@ bool AfxWriteInPlace(const CString& path, const std::string& bytes) {
 // copy goes only once the file holds a whole text again, the new one or the old one. In a folder
 // that takes no new files there is no room for the copy, and the file is written in place as any
 // file there is.
-bool WriteLinkedFile(const CString& path, const std::string& bytes) {
+bool WriteWhereItStands(const CString& path, const std::string& bytes) {
     CFileInPlace file;
     if (!file.Open(path)) {
         return false;

@@ -24,7 +24,7 @@ bool WriterRuns(DWORD writer) {
 // file where the player's link was. Whether the copy is gone.
 bool PutBack(const CString& copy, const CString& target) {
     const std::optional<std::string> text = AfxReadFile(copy);
-    return text && AfxWriteInPlace(target, *text) && AfxDeleteFile(copy);
+    return text && WriteInPlace(target, *text) && AfxDeleteFile(copy);
 }
 
 } // namespace

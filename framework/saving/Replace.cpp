@@ -57,7 +57,7 @@ BOOL AfxReplaceFile(const CString& path, const std::string& bytes) {
     // beside the link bridges it, at the cost of writing the file twice and, for that moment,
     // a file beside the link; and a file that another program holds is not waited for.
     if (AfxIsLinked(path)) {
-        return WriteLinkedFile(path, bytes) ? TRUE : FALSE;
+        return WriteWhereItStands(path, bytes) ? TRUE : FALSE;
     }
     const CFileStep outcome = ReplaceThroughNewFile(path, bytes);
     if (outcome == CFileStep::Done) {
@@ -66,5 +66,5 @@ BOOL AfxReplaceFile(const CString& path, const std::string& bytes) {
     // The folder takes no new files, or the system keeps refusing the new file the target's
     // place: the player may still change the file itself, as the game's own tools do. A full
     // disk, a file held for longer or any other failure leaves the target as it was.
-    return outcome == CFileStep::Denied && AfxWriteInPlace(path, bytes) ? TRUE : FALSE;
+    return outcome == CFileStep::Denied && WriteWhereItStands(path, bytes) ? TRUE : FALSE;
 }

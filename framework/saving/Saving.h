@@ -25,7 +25,8 @@ constexpr DWORD AFX_REPLACE_RETRY_DELAY = 200;
 // Players may change the game's files without being allowed to add files to its folders (an
 // installation shared between accounts, or an installer that opened only its own files to
 // users). There the new file cannot be made, or the system keeps refusing it the target's place,
-// and then an existing target that opens for writing is written where it stands instead.
+// and then an existing target that opens for writing is written where it stands instead, its old
+// text kept beside it meanwhile where the folder takes that copy.
 //
 // A launcher that cannot mark its side files as its own (AfxMarkSideFilesInUse) writes nothing:
 // another launcher would take its side files for a dead launch's and mend them while it writes,
@@ -40,11 +41,6 @@ constexpr DWORD AFX_REPLACE_RETRY_DELAY = 200;
 // read-only attribute or may not be changed, the disk is full, another program holds the target
 // for longer, or writing fails otherwise.
 BOOL AfxReplaceFile(const CString& path, const std::string& bytes);
-
-// Writes an existing file where it stands with exactly these bytes: one open, every byte, the
-// end set and a flush, the part beyond the old end first. Not whole or nothing: a write cut
-// short in the middle leaves part of each text.
-bool AfxWriteInPlace(const CString& path, const std::string& bytes);
 
 // Makes a saved file whole again after a saving that was cut short, before anything reads it:
 // the target that a dead writer moved aside comes back under its own name when nothing has taken

@@ -113,6 +113,34 @@ TEST(PlayersText, ALinkedFilesCopyStaysWhileItsTextCannotGoBack) {
     EXPECT_TRUE(fs::is_symlink(target));
 }
 
+// The system refuses the new text the target's place for good (Windows does so for a file that
+// another program holds without letting it be deleted): the file is written where it stands, its
+// old text kept beside it meanwhile. When the disk then fails for good in the middle of that
+// write, neither the new text nor the old one can go back in: the copy stays, and the next start
+// puts the old text back from it.
+TEST(PlayersText, AFileWrittenWhereItStandsKeepsACopyOfItsOldTextUntilItIsWholeAgain) {
+    headless::Reset();
+    TempFolder folder;
+    const std::string target = folder.Path().string() + "/target.xml";
+    WriteBytes(target, "the player's text, which is long");
+    headless::TheMachine().deniedReplaces[target] = headless::kHeldForGood;
+    headless::TheMachine().diskFaults = {{18, DiskFault::FailForGood}};
+
+    EXPECT_FALSE(AfxReplaceFile(CString(target), "a new text"));
+
+    EXPECT_EQ(Steps(12, 18),
+              (std::vector<std::string>{
+                  "open " + target, "read " + target, "create " + target + ".tmp~4000",
+                  "write " + target + ".tmp~4000", "flush " + target + ".tmp~4000",
+                  "move " + target + ".copy~4000", "write " + target}));
+    EXPECT_EQ(ReadBytes(folder.Path() / "target.xml.copy~4000"),
+              "the player's text, which is long");
+
+    headless::Restart();
+    EXPECT_EQ(AfxMendReplacedFile(CString(target)), CString(target));
+    EXPECT_EQ(FilesIn(folder.Path()), (Files{{"target.xml", "the player's text, which is long"}}));
+}
+
 // A launcher that cannot mark its side files writes nothing: another launcher starting meanwhile
 // would take its side files for a dead launch's, and without them no write is whole or nothing.
 // The launch goes on to start the game with the files as they were.
