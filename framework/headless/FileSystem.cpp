@@ -72,11 +72,12 @@ std::size_t TakeSpace(std::size_t wanted) {
 
 // Writes bytes at an offset of an open file as the disk takes them: bytes beyond the file's end
 // take room, bytes over its old text do not, and a planned fault may cut the write in half.
-CFileStep WriteBytesAt(int descriptor, std::uint64_t offset, std::string_view bytes,
-                       const std::string& file) {
+// Whether every byte was written: a write fails as the disk fails, whatever a fault planned.
+bool WriteBytesAt(int descriptor, std::uint64_t offset, std::string_view bytes,
+                  const std::string& file) {
     const StepPlan plan = TakeStep("write", file);
     if (plan == StepPlan::Fail) {
-        return FailedStep();
+        return false;
     }
     const std::size_t wanted = plan == StepPlan::WritePart ? bytes.size() / 2 : bytes.size();
     struct stat now {};
@@ -87,11 +88,8 @@ CFileStep WriteBytesAt(int descriptor, std::uint64_t offset, std::string_view by
     const std::size_t room = TakeSpace(growth);
     const std::size_t count = wanted - (growth - room);
     const ssize_t written = pwrite(descriptor, bytes.data(), count, static_cast<off_t>(offset));
-    if (plan == StepPlan::WritePart) {
-        return FailedStep();
-    }
-    return written >= 0 && static_cast<std::size_t>(written) == bytes.size() ? CFileStep::Done
-                                                                             : CFileStep::Failed;
+    return plan == StepPlan::Go && written >= 0 &&
+           static_cast<std::size_t>(written) == bytes.size();
 }
 
 struct CDescriptor {
@@ -146,12 +144,10 @@ CFileStep AfxWriteNewFile(const CString& path, const std::string& bytes) {
     if (made.fd < 0) {
         return CFileStep::Failed;
     }
-    if (const CFileStep written = WriteBytesAt(made.fd, 0, bytes, file);
-        written != CFileStep::Done) {
-        return written;
-    }
-    if (TakeStep("flush", file) != StepPlan::Go) {
-        return FailedStep();
+    // Only the system's refusal to make the file says Denied or Held; writing it and flushing it
+    // fail as errors of the disk, as the Windows backend reports them.
+    if (!WriteBytesAt(made.fd, 0, bytes, file) || TakeStep("flush", file) != StepPlan::Go) {
+        return CFileStep::Failed;
     }
     return fsync(made.fd) == 0 ? CFileStep::Done : CFileStep::Failed;
 }
@@ -298,8 +294,7 @@ std::uint64_t CFileInPlace::Size() const {
 }
 
 bool CFileInPlace::WriteAt(std::uint64_t offset, std::string_view bytes) {
-    return m_file &&
-           WriteBytesAt(m_file->descriptor.fd, offset, bytes, m_file->path) == CFileStep::Done;
+    return m_file && WriteBytesAt(m_file->descriptor.fd, offset, bytes, m_file->path);
 }
 
 bool CFileInPlace::SetLength(std::uint64_t length) {

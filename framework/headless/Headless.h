@@ -84,7 +84,9 @@ struct Machine {
     std::optional<StartFailure> startFailure;
     // The faults of the disk that a test plans, each at the step-th step that the program takes
     // on files (counted from 1 in diskSteps), as a full disk, a flaky drive, a program that holds
-    // the file or a power cut would. A step that fails gives `result`. The steps, each named in
+    // the file or a power cut would. A step that fails gives `result` where the system's own call
+    // can say so (making a new file, moving, replacing); writing and flushing fail as errors of
+    // the disk. The steps, each named in
     // diskLog: "read", "create", "write" and "flush" of a new file, "open", "write", "set length"
     // and "flush" of a file written where it stands, "move aside" and "move in" of the system's
     // replacing (its moving aside leaves an empty file of its own under the backup name when it
