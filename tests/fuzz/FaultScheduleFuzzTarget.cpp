@@ -53,8 +53,15 @@ Schedule Read(const std::uint8_t* data, std::size_t size) {
     return schedule;
 }
 
-// Runs the launcher once with its faults; whether it showed that an options file failed to load.
-bool Run(int run, const std::vector<headless::Machine::PlannedFault>& faults) {
+struct RunOutcome {
+    bool failedLoad;   // it showed that an options file failed to load
+    bool mayLeavePart; // a write in place without a copy may have been cut in the middle
+};
+
+// Runs the launcher once with its faults. A new file refused as a folder that takes no new files
+// refuses it leaves no room for a copy of the old text, as in such a folder: a stop, or a disk
+// failing for good, in the middle of the write in place that follows may leave part of each text.
+RunOutcome Run(int run, const std::vector<headless::Machine::PlannedFault>& faults) {
     headless::Restart();
     headless::TheMachine().diskFaults = faults;
     if (run == 1) {
@@ -62,8 +69,17 @@ bool Run(int run, const std::vector<headless::Machine::PlannedFault>& faults) {
     } else {
         LaunchAndStart();
     }
+    bool noRoomForACopy = false;
+    for (const auto& fault : faults) {
+        noRoomForACopy = noRoomForACopy || (fault.result == CFileStep::Denied &&
+                                            Step(fault.step).find(" create ") != std::string::npos);
+    }
+    bool mayLeavePart = false;
+    for (const auto& fault : faults) {
+        mayLeavePart = mayLeavePart || MayLeavePart(noRoomForACopy, fault.fault, Step(fault.step));
+    }
     const std::vector<std::string> boxes = BoxTexts();
-    return std::find(boxes.begin(), boxes.end(), kFailedLoad) != boxes.end();
+    return {std::find(boxes.begin(), boxes.end(), kFailedLoad) != boxes.end(), mayLeavePart};
 }
 
 } // namespace
@@ -74,15 +90,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // A start that could not read the mod's options file writes it from what it has.
     std::set<std::string> unread;
+    bool mayLeavePart = false;
     for (int run = 0; run < kRuns; ++run) {
-        if (Run(run, schedule.faults[run])) {
+        const RunOutcome outcome = Run(run, schedule.faults[run]);
+        if (outcome.failedLoad) {
             unread.insert("vk_options.xml");
         }
+        mayLeavePart = mayLeavePart || outcome.mayLeavePart;
     }
 
     const AllowedTexts allowed = Allowed(laid.before, unread, 2);
     const std::vector<std::string> broken =
-        FinishAfterFaults(laid.game, laid.elsewhere.Path(), laid.listed, allowed, false);
+        FinishAfterFaults(laid.game, laid.elsewhere.Path(), laid.listed, allowed, mayLeavePart);
     for (const std::string& line : broken) {
         std::fprintf(stderr, "%s\n", line.c_str());
     }

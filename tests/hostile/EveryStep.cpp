@@ -74,12 +74,12 @@ std::string Step(int step) {
     return step >= 1 && static_cast<std::size_t>(step) <= log.size() ? log[step - 1] : "no step";
 }
 
-bool MayLeavePart(const Installation& installation, DiskFault fault, const std::string& step) {
+bool MayLeavePart(bool noRoomForACopy, DiskFault fault, const std::string& step) {
     const bool stop = fault != DiskFault::FailOnce && fault != DiskFault::WritePart;
     const bool writing = step.find(" write ") != std::string::npos ||
                          step.find(" set length ") != std::string::npos ||
                          step.find(" flush ") != std::string::npos;
-    return installation.closed && stop && writing;
+    return noRoomForACopy && stop && writing;
 }
 
 const std::string kModOptionsUnread = "<VKOptionsFile>\r\n"

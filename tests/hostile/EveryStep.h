@@ -54,10 +54,9 @@ void OpenAndClose();
 std::string Step(int step);
 
 // Whether the fault may leave part of each text in a file: only a stop, or a disk that fails for
-// good, in the middle of writing a file where it stands in a folder that takes no new files,
-// where no copy of its old text can be kept and the old text cannot go back.
-bool MayLeavePart(const Installation& installation, headless::DiskFault fault,
-                  const std::string& step);
+// good, in the middle of writing a file where it stands without room for a copy of its old text
+// (a folder that takes no new files, or refused one), so that the old text cannot go back.
+bool MayLeavePart(bool noRoomForACopy, headless::DiskFault fault, const std::string& step);
 
 // The mod's options file as a launch writes it when it could not read it: its first run as the
 // table holds it without the file, empty, and the switches off.

@@ -34,7 +34,7 @@ TEST(EveryStep, ALaunchCutAnywhereLeavesEveryFileWholeAndTheNextLaunchWritesThem
                 }
                 const std::string taken = Step(step);
                 SCOPED_TRACE(std::string(installation.name) + ": step " + taken + " " + fault.name);
-                const bool mayLeavePart = MayLeavePart(installation, fault.fault, taken);
+                const bool mayLeavePart = MayLeavePart(installation.closed, fault.fault, taken);
                 const auto allowed = Allowed(laid.before, {UnreadFile(taken)}, 1);
 
                 EXPECT_EQ(FinishAfterFaults(laid.game, laid.elsewhere.Path(), laid.listed, allowed,
