@@ -21,6 +21,8 @@
 
 namespace {
 
+using headless::DiskFault;
+
 constexpr int kRuns = 3;
 // The steps a schedule may name in one run: more than a launch takes on these installations.
 constexpr int kStepsPerRun = 64;
@@ -59,8 +61,9 @@ struct RunOutcome {
 };
 
 // Runs the launcher once with its faults. A new file refused as a folder that takes no new files
-// refuses it leaves no room for a copy of the old text, as in such a folder: a stop, or a disk
-// failing for good, in the middle of the write in place that follows may leave part of each text.
+// refuses it leaves no room for a copy of the old text, as in such a folder: a fault in the middle
+// of the write in place that follows may leave part of each text, where a stop, a disk failing
+// for good or a second fault keeps the old text from going back.
 RunOutcome Run(int run, const std::vector<headless::Machine::PlannedFault>& faults) {
     headless::Restart();
     headless::TheMachine().diskFaults = faults;
@@ -76,7 +79,8 @@ RunOutcome Run(int run, const std::vector<headless::Machine::PlannedFault>& faul
     }
     bool mayLeavePart = false;
     for (const auto& fault : faults) {
-        mayLeavePart = mayLeavePart || MayLeavePart(noRoomForACopy, fault.fault, Step(fault.step));
+        mayLeavePart =
+            mayLeavePart || MayLeavePart(noRoomForACopy, DiskFault::FailForGood, Step(fault.step));
     }
     const std::vector<std::string> boxes = BoxTexts();
     return {std::find(boxes.begin(), boxes.end(), kFailedLoad) != boxes.end(), mayLeavePart};
