@@ -161,10 +161,7 @@ CFileStep AfxPutInPlace(const CString& file, const CString& target, const CStrin
     const std::string aside = HostPath(backup.Bytes());
     struct stat existing {};
     if (stat(to.c_str(), &existing) != 0) {
-        if (TakeStep("move", to) != StepPlan::Go) {
-            return FailedStep();
-        }
-        const CFileStep moved = MoveFree(from, to);
+        const CFileStep moved = AfxMoveToFreePath(file, target);
         if (moved == CFileStep::Done) {
             machine.events.push_back("replace: " + target.Bytes());
         }

@@ -86,13 +86,12 @@ struct Machine {
     // on files (counted from 1 in diskSteps), as a full disk, a flaky drive, a program that holds
     // the file or a power cut would. A step that fails gives `result` where the system's own call
     // can say so (making a new file, moving, replacing); writing and flushing fail as errors of
-    // the disk. The steps, each named in
-    // diskLog: "read", "create", "write" and "flush" of a new file, "open", "write", "set length"
-    // and "flush" of a file written where it stands, "move aside" and "move in" of the system's
-    // replacing (its moving aside leaves an empty file of its own under the backup name when it
-    // fails, as Wine's does), "move", "delete", and "mark" (the mark of the side files, made
-    // once). Looking at the disk (whether a file is there, a link, replaceable; a folder's
-    // entries) is no step.
+    // the disk. The steps, each named in diskLog: "read", "create", "write" and "flush" of a new
+    // file, "open", "write", "set length" and "flush" of a file written where it stands, "move
+    // aside" and "move in" of the system's replacing (its moving aside leaves an empty file of
+    // its own under the backup name when it fails, as Wine's does), "move", "delete", and "mark"
+    // (the mark of the side files, made once). Looking at the disk (whether a file is there, a
+    // link, replaceable; a folder's entries) is no step.
     struct PlannedFault {
         int step;
         DiskFault fault;

@@ -1,7 +1,6 @@
 #include "framework/headless/Headless.h"
 #include "tests/hostile/EveryStep.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -20,8 +19,6 @@
 // invariant aborts, so the input is kept.
 
 namespace {
-
-using headless::DiskFault;
 
 constexpr int kRuns = 3;
 // The steps a schedule may name in one run: more than a launch takes on these installations.
@@ -79,11 +76,9 @@ RunOutcome Run(int run, const std::vector<headless::Machine::PlannedFault>& faul
     }
     bool mayLeavePart = false;
     for (const auto& fault : faults) {
-        mayLeavePart =
-            mayLeavePart || MayLeavePart(noRoomForACopy, DiskFault::FailForGood, Step(fault.step));
+        mayLeavePart = mayLeavePart || (noRoomForACopy && WritesBytes(Step(fault.step)));
     }
-    const std::vector<std::string> boxes = BoxTexts();
-    return {std::find(boxes.begin(), boxes.end(), kFailedLoad) != boxes.end(), mayLeavePart};
+    return {ShowedFailedLoad(), mayLeavePart};
 }
 
 } // namespace
@@ -93,17 +88,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const LaidOut laid(*schedule.installation);
 
     // A start that could not read the mod's options file writes it from what it has.
-    std::set<std::string> unread;
+    bool modOptionsUnread = false;
     bool mayLeavePart = false;
     for (int run = 0; run < kRuns; ++run) {
         const RunOutcome outcome = Run(run, schedule.faults[run]);
-        if (outcome.failedLoad) {
-            unread.insert("vk_options.xml");
-        }
+        modOptionsUnread = modOptionsUnread || outcome.failedLoad;
         mayLeavePart = mayLeavePart || outcome.mayLeavePart;
     }
 
-    const AllowedTexts allowed = Allowed(laid.before, unread, 2);
+    const AllowedTexts allowed = Allowed(laid.before, modOptionsUnread, 2);
     const std::vector<std::string> broken =
         FinishAfterFaults(laid.game, laid.elsewhere.Path(), laid.listed, allowed, mayLeavePart);
     for (const std::string& line : broken) {

@@ -74,12 +74,15 @@ std::string Step(int step) {
     return step >= 1 && static_cast<std::size_t>(step) <= log.size() ? log[step - 1] : "no step";
 }
 
+bool WritesBytes(const std::string& step) {
+    return step.find(" write ") != std::string::npos ||
+           step.find(" set length ") != std::string::npos ||
+           step.find(" flush ") != std::string::npos;
+}
+
 bool MayLeavePart(bool noRoomForACopy, DiskFault fault, const std::string& step) {
     const bool stop = fault != DiskFault::FailOnce && fault != DiskFault::WritePart;
-    const bool writing = step.find(" write ") != std::string::npos ||
-                         step.find(" set length ") != std::string::npos ||
-                         step.find(" flush ") != std::string::npos;
-    return noRoomForACopy && stop && writing;
+    return noRoomForACopy && stop && WritesBytes(step);
 }
 
 const std::string kModOptionsUnread = "<VKOptionsFile>\r\n"
@@ -89,7 +92,7 @@ const std::string kModOptionsUnread = "<VKOptionsFile>\r\n"
                                       "\t<ShowFPSRate>FALSE</ShowFPSRate>\r\n"
                                       "</VKOptionsFile>\r\n";
 
-AllowedTexts Allowed(const Files& before, const std::set<std::string>& unreadFiles, int launches) {
+AllowedTexts Allowed(const Files& before, bool modOptionsUnread, int launches) {
     const Files after = FilesAfterAPlainLaunch();
     AllowedTexts allowed;
     for (const auto& [name, bytes] : before) {
@@ -98,19 +101,15 @@ AllowedTexts Allowed(const Files& before, const std::set<std::string>& unreadFil
     if (launches > 1) {
         allowed["options.xml"].insert(FilesAfterASecondLaunch().at("options.xml"));
     }
-    if (unreadFiles.count("vk_options.xml") != 0) {
+    if (modOptionsUnread) {
         allowed["vk_options.xml"].insert(kModOptionsUnread);
     }
     return allowed;
 }
 
-std::string UnreadFile(const std::string& step) {
+bool ShowedFailedLoad() {
     const std::vector<std::string> boxes = BoxTexts();
-    if (step.find(" read ") == std::string::npos ||
-        std::find(boxes.begin(), boxes.end(), kFailedLoad) == boxes.end()) {
-        return "";
-    }
-    return fs::path(step.substr(step.find_last_of("/\\") + 1)).string();
+    return std::find(boxes.begin(), boxes.end(), kFailedLoad) != boxes.end();
 }
 
 Files NextLaunch(const Files& now) {

@@ -53,6 +53,9 @@ void OpenAndClose();
 // The step of that number as the disk's log names it.
 std::string Step(int step);
 
+// Whether the step writes a file's bytes: a write, a change of its length, or a flush.
+bool WritesBytes(const std::string& step);
+
 // Whether the fault may leave part of each text in a file: only a stop, or a disk that fails for
 // good, in the middle of writing a file where it stands without room for a copy of its old text
 // (a folder that takes no new files, or refused one), so that the old text cannot go back.
@@ -62,16 +65,16 @@ bool MayLeavePart(bool noRoomForACopy, headless::DiskFault fault, const std::str
 // table holds it without the file, empty, and the switches off.
 extern const std::string kModOptionsUnread;
 
+// Whether the start showed that an options file failed to load: its launch then writes the mod's
+// options file from what it has, as it writes an unreadable one.
+bool ShowedFailedLoad();
+
 // The texts that each of the four files may hold after so many launches: its old text, or one
 // that a launch writes from what start-up read (the game's options file as a second launch
-// writes it, too, after two). Where start-up could not read the mod's options file, a launch
-// writes it from what it has, as it writes an unreadable one; `unreadFiles` names those files.
+// writes it, too, after two), and the mod's as a launch writes it unread where a start could not
+// read it.
 using AllowedTexts = std::map<std::string, std::set<std::string>>;
-AllowedTexts Allowed(const Files& before, const std::set<std::string>& unreadFiles, int launches);
-
-// The options file whose reading at start-up was the step that failed, when the start showed
-// that it failed to load; empty otherwise.
-std::string UnreadFile(const std::string& step);
+AllowedTexts Allowed(const Files& before, bool modOptionsUnread, int launches);
 
 // What a launch writes from what the files hold now.
 Files NextLaunch(const Files& now);

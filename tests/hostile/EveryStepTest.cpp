@@ -35,7 +35,7 @@ TEST(EveryStep, ALaunchCutAnywhereLeavesEveryFileWholeAndTheNextLaunchWritesThem
                 const std::string taken = Step(step);
                 SCOPED_TRACE(std::string(installation.name) + ": step " + taken + " " + fault.name);
                 const bool mayLeavePart = MayLeavePart(installation.closed, fault.fault, taken);
-                const auto allowed = Allowed(laid.before, {UnreadFile(taken)}, 1);
+                const auto allowed = Allowed(laid.before, ShowedFailedLoad(), 1);
 
                 EXPECT_EQ(FinishAfterFaults(laid.game, laid.elsewhere.Path(), laid.listed, allowed,
                                             mayLeavePart),
@@ -71,7 +71,7 @@ TEST(EveryStep, AMendingCutAnywhereIsFinishedByTheStartAfterIt) {
                         break;
                     }
                     const std::string cutStep = Step(cut);
-                    const auto allowed = Allowed(laid.before, {UnreadFile(cutStep)}, 1);
+                    const auto allowed = Allowed(laid.before, ShowedFailedLoad(), 1);
 
                     headless::Restart();
                     headless::TheMachine().diskFaults = {{step, fault.fault, fault.result}};

@@ -7,9 +7,9 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
-// A write that fails part way, at each step of replacing each of the four files a launch
-// writes, the system's own replacing included: the file stays as it was, under its own name,
-// the others become what they should, nothing else is left behind and the game still starts.
+// A replacing that fails at one of its steps, the system's own included, touches the folder as
+// the system would and leaves the file as it was, under its own name, with nothing beside it.
+// Every step of a whole launch failing in every way: EveryStepTest.cpp.
 
 namespace {
 
