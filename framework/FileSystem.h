@@ -34,6 +34,12 @@ CFileStep AfxPutInPlace(const CString& file, const CString& target, const CStrin
 CFileStep AfxMoveToFreePath(const CString& from, const CString& to);
 // Whether the file is gone: deleted now, or not there.
 bool AfxDeleteFile(const CString& path);
+// Makes a folder in an existing one; done where it stands already.
+CFileStep AfxMakeFolder(const CString& path);
+// The player's own folder for application data on this machine (Local Settings\Application Data
+// on Windows XP, AppData\Local from Vista on), without a backslash at its end; empty where the
+// system names none.
+CString AfxGetAppDataFolder();
 
 // Whether a file may take this path's place: nothing is there, or a file without the read-only
 // attribute that the user may change (one that another program holds for now counts; a folder

@@ -1,6 +1,8 @@
 #include "framework/FileSystem.h"
 
 #include "framework/headless/Headless.h"
+#include "framework/headless/sim/Cache.h"
+#include "framework/headless/sim/Descriptor.h"
 #include "framework/headless/sim/DiskSteps.h"
 #include "framework/headless/sim/HostFiles.h"
 
@@ -17,6 +19,8 @@
 
 namespace {
 
+using headless::StepKind;
+using headless::detail::CDescriptor;
 using headless::detail::FailedStep;
 using headless::detail::HostPath;
 using headless::detail::StepPlan;
@@ -75,10 +79,11 @@ std::size_t TakeSpace(std::size_t wanted) {
 // Whether every byte was written: a write fails as the disk fails, whatever a fault planned.
 bool WriteBytesAt(int descriptor, std::uint64_t offset, std::string_view bytes,
                   const std::string& file) {
-    const StepPlan plan = TakeStep("write", file);
+    const StepPlan plan = TakeStep(StepKind::Write, file);
     if (plan == StepPlan::Fail) {
         return false;
     }
+    headless::detail::NoteUnflushed(descriptor);
     const std::size_t wanted = plan == StepPlan::WritePart ? bytes.size() / 2 : bytes.size();
     struct stat now {};
     fstat(descriptor, &now);
@@ -92,18 +97,14 @@ bool WriteBytesAt(int descriptor, std::uint64_t offset, std::string_view bytes,
            static_cast<std::size_t>(written) == bytes.size();
 }
 
-struct CDescriptor {
-    explicit CDescriptor(int value) : fd(value) {}
-    ~CDescriptor() {
-        if (fd >= 0) {
-            close(fd);
-        }
+// Flushes an open file's bytes to the disk.
+bool FlushFile(int descriptor) {
+    if (fsync(descriptor) != 0) {
+        return false;
     }
-    CDescriptor(const CDescriptor&) = delete;
-    CDescriptor& operator=(const CDescriptor&) = delete;
-
-    int fd;
-};
+    headless::detail::NoteFlushed(descriptor);
+    return true;
+}
 
 // Moves a file to a free name as the system does: a second name first, then the old one goes.
 // A file that another program holds keeps its old name too, as it does under Wine.
@@ -121,7 +122,7 @@ CFileStep MoveFree(const std::string& from, const std::string& to) {
 
 std::optional<std::string> AfxReadFile(const CString& path) {
     const std::string file = HostPath(path.Bytes());
-    if (TakeStep("read", file) != StepPlan::Go) {
+    if (TakeStep(StepKind::Read, file) != StepPlan::Go) {
         return std::nullopt;
     }
     // A file that another program holds without sharing does not open for reading either.
@@ -134,22 +135,32 @@ std::optional<std::string> AfxReadFile(const CString& path) {
 // A write that fails part way leaves what it wrote, as a full disk does.
 CFileStep AfxWriteNewFile(const CString& path, const std::string& bytes) {
     const std::string file = HostPath(path.Bytes());
-    if (TakeStep("create", file) != StepPlan::Go) {
+    if (TakeStep(StepKind::Create, file) != StepPlan::Go) {
         return FailedStep();
     }
     if (headless::TheMachine().closedFolders.count(FolderOf(file)) != 0) {
         return CFileStep::Denied;
     }
-    const CDescriptor made(open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-    if (made.fd < 0) {
+    const CDescriptor made(open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
+    if (made.get() < 0) {
         return CFileStep::Failed;
+    }
+    // Emptying a file that was there sets its length, which stands even where its bytes are lost.
+    struct stat existing {};
+    if (fstat(made.get(), &existing) == 0 && existing.st_size > 0) {
+        headless::detail::NoteUnflushed(made.get());
+        if (ftruncate(made.get(), 0) != 0) {
+            return CFileStep::Failed;
+        }
+        headless::detail::NoteLengthSet(made.get(), 0);
     }
     // Only the system's refusal to make the file says Denied or Held; writing it and flushing it
     // fail as errors of the disk, as the Windows backend reports them.
-    if (!WriteBytesAt(made.fd, 0, bytes, file) || TakeStep("flush", file) != StepPlan::Go) {
+    if (!WriteBytesAt(made.get(), 0, bytes, file) ||
+        TakeStep(StepKind::Flush, file) != StepPlan::Go) {
         return CFileStep::Failed;
     }
-    return fsync(made.fd) == 0 ? CFileStep::Done : CFileStep::Failed;
+    return FlushFile(made.get()) ? CFileStep::Done : CFileStep::Failed;
 }
 
 // The system's replacing as Wine does it when given a backup name: the target is moved aside
@@ -178,7 +189,7 @@ CFileStep AfxPutInPlace(const CString& file, const CString& target, const CStrin
     if (chmod(from.c_str(), existing.st_mode & 07777) != 0) {
         return CFileStep::Failed;
     }
-    if (TakeStep("move aside", to) != StepPlan::Go) {
+    if (TakeStep(StepKind::MoveAside, to) != StepPlan::Go) {
         if (!machine.stopped) {
             std::ofstream(aside, std::ios::binary | std::ios::trunc);
         }
@@ -190,7 +201,7 @@ CFileStep AfxPutInPlace(const CString& file, const CString& target, const CStrin
     if (!named || std::rename(named.get(), aside.c_str()) != 0) {
         return CFileStep::Failed;
     }
-    if (TakeStep("move in", to) != StepPlan::Go) {
+    if (TakeStep(StepKind::MoveIn, to, from) != StepPlan::Go) {
         return FailedStep();
     }
     if (std::rename(from.c_str(), to.c_str()) != 0) {
@@ -203,7 +214,7 @@ CFileStep AfxPutInPlace(const CString& file, const CString& target, const CStrin
 CFileStep AfxMoveToFreePath(const CString& from, const CString& to) {
     const std::string source = HostPath(from.Bytes());
     const std::string destination = HostPath(to.Bytes());
-    if (TakeStep("move", destination) != StepPlan::Go) {
+    if (TakeStep(StepKind::Move, destination, source) != StepPlan::Go) {
         return FailedStep();
     }
     if (headless::TheMachine().closedFolders.count(FolderOf(destination)) != 0) {
@@ -214,10 +225,30 @@ CFileStep AfxMoveToFreePath(const CString& from, const CString& to) {
 
 bool AfxDeleteFile(const CString& path) {
     const std::string file = HostPath(path.Bytes());
-    if (TakeStep("delete", file) != StepPlan::Go || Held(file)) {
+    if (TakeStep(StepKind::Delete, file) != StepPlan::Go || Held(file)) {
         return false;
     }
     return std::remove(file.c_str()) == 0 || !NameTaken(file);
+}
+
+CFileStep AfxMakeFolder(const CString& path) {
+    const std::string folder = HostPath(path.Bytes());
+    if (TakeStep(StepKind::MakeFolder, folder) != StepPlan::Go) {
+        return FailedStep();
+    }
+    if (headless::TheMachine().closedFolders.count(FolderOf(folder)) != 0) {
+        return CFileStep::Denied;
+    }
+    struct stat existing {};
+    if (mkdir(folder.c_str(), 0755) == 0 ||
+        (stat(folder.c_str(), &existing) == 0 && S_ISDIR(existing.st_mode))) {
+        return CFileStep::Done;
+    }
+    return CFileStep::Failed;
+}
+
+CString AfxGetAppDataFolder() {
+    return CString(headless::TheMachine().appDataFolder);
 }
 
 bool AfxIsReplaceable(const CString& path) {
@@ -269,7 +300,7 @@ CFileInPlace::~CFileInPlace() = default;
 bool CFileInPlace::Open(const CString& path) {
     m_file.reset();
     const std::string file = HostPath(path.Bytes());
-    if (TakeStep("open", file) != StepPlan::Go) {
+    if (TakeStep(StepKind::Open, file) != StepPlan::Go) {
         return false;
     }
     struct stat existing {};
@@ -291,17 +322,38 @@ std::uint64_t CFileInPlace::Size() const {
 }
 
 bool CFileInPlace::WriteAt(std::uint64_t offset, std::string_view bytes) {
-    return m_file && WriteBytesAt(m_file->descriptor.fd, offset, bytes, m_file->path);
+    return m_file && WriteBytesAt(m_file->descriptor.get(), offset, bytes, m_file->path);
 }
 
+// Wine sets a length by writing a zero byte past it and cutting the file there: where the cut
+// is refused, the file keeps that byte, and the change is reported done all the same.
 bool CFileInPlace::SetLength(std::uint64_t length) {
-    return m_file && TakeStep("set length", m_file->path) == StepPlan::Go &&
-           ftruncate(m_file->descriptor.fd, static_cast<off_t>(length)) == 0;
+    if (!m_file) {
+        return false;
+    }
+    const StepPlan plan = TakeStep(StepKind::SetLength, m_file->path);
+    if (plan == StepPlan::Fail) {
+        return false;
+    }
+    const int fd = m_file->descriptor.get();
+    headless::detail::NoteUnflushed(fd);
+    if (plan == StepPlan::LengthKept) {
+        struct stat now {};
+        fstat(fd, &now);
+        const char zero = '\0';
+        return length < static_cast<std::uint64_t>(now.st_size) ||
+               pwrite(fd, &zero, 1, static_cast<off_t>(length)) == 1;
+    }
+    if (ftruncate(fd, static_cast<off_t>(length)) != 0) {
+        return false;
+    }
+    headless::detail::NoteLengthSet(fd, length);
+    return true;
 }
 
 bool CFileInPlace::Flush() {
-    return m_file && TakeStep("flush", m_file->path) == StepPlan::Go &&
-           fsync(m_file->descriptor.fd) == 0;
+    return m_file && TakeStep(StepKind::Flush, m_file->path) == StepPlan::Go &&
+           FlushFile(m_file->descriptor.get());
 }
 
 CString AfxGetShortPathName(const char* path) {

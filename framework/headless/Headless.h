@@ -41,7 +41,38 @@ enum class DiskFault {
     WritePart,    // a write writes half of its bytes and fails; any other step fails once
     Last,         // the program stops before the step: nothing it does changes the disk any more
     LastMidWrite, // the program stops in the middle of a write, half of its bytes written
+    PowerCut,     // the power goes before the step: the program stops, and every byte written
+                  // to a file since that file was last flushed is lost (see PowerCut())
+    LengthNotSet, // a change of a file's length is reported done but not made, as Wine reports
+                  // it when the cut after its growing byte is refused; any other step fails once
 };
+
+// The kinds of step that the program takes on the disk.
+enum class StepKind {
+    Read,      // a file's whole content
+    Create,    // a new file made, or an existing one emptied for its new bytes
+    Write,     // bytes of a new file, or of a file written where it stands
+    Flush,     // a file's bytes flushed to the disk
+    Open,      // an existing file opened to be written where it stands
+    SetLength, // the length of a file written where it stands
+    MoveAside, // the system's replacing moves the target to the backup name
+    MoveIn,    // the system's replacing moves the new file into the target's place
+    Move,      // a file moved to a free name
+    Delete,
+    Mark,       // the mark of the side files, made once
+    MakeFolder, // a folder made where none was
+};
+
+// One step that the program took on the disk: its number (counted from 1 in a run), its kind, the
+// path it changes or reads and, for a move, the file that moved there.
+struct DiskStep {
+    int number;
+    StepKind kind;
+    std::string path;
+    std::string from;
+};
+// The step as one line of a log: "<number> <kind> <path>".
+std::string Describe(const DiskStep& step);
 
 // What the user does while a dialog runs (see tests/support/User.h).
 using UserScript = std::function<void(CDialog&)>;
@@ -86,12 +117,9 @@ struct Machine {
     // on files (counted from 1 in diskSteps), as a full disk, a flaky drive, a program that holds
     // the file or a power cut would. A step that fails gives `result` where the system's own call
     // can say so (making a new file, moving, replacing); writing and flushing fail as errors of
-    // the disk. The steps, each named in diskLog: "read", "create", "write" and "flush" of a new
-    // file, "open", "write", "set length" and "flush" of a file written where it stands, "move
-    // aside" and "move in" of the system's replacing (its moving aside leaves an empty file of
-    // its own under the backup name when it fails, as Wine's does), "move", "delete", and "mark"
-    // (the mark of the side files, made once). Looking at the disk (whether a file is there, a
-    // link, replaceable; a folder's entries) is no step.
+    // the disk. The steps are those of StepKind; the system's moving aside leaves an empty file of
+    // its own under the backup name when it fails, as Wine's does. Looking at the disk (whether a
+    // file is there, a link, replaceable; a folder's entries) is no step.
     struct PlannedFault {
         int step;
         DiskFault fault;
@@ -117,6 +145,9 @@ struct Machine {
     // How many more bytes the disk takes: a file that grows beyond them stops there, as on a
     // full disk. Unlimited when empty.
     std::optional<std::size_t> freeBytes;
+    // The player's own folder for application data on this machine, as the system names it;
+    // none when empty.
+    std::string appDataFolder;
     // Other launchers that run at the same time as the program, by process id: each has marked
     // the side files of its replacing (named after that id) as in use.
     std::set<DWORD> runningLaunchers;
@@ -136,9 +167,9 @@ struct Machine {
     int paintsBegun = 0; // by the program itself (CPaintDC)
     int paintsEnded = 0;
     int startCalls = 0;
-    // The steps that the program took on the disk, each as "<number> <step> <path>".
+    // The steps that the program took on the disk, in order.
     int diskSteps = 0;
-    std::vector<std::string> diskLog;
+    std::vector<DiskStep> diskLog;
     // How many of the planned faults' steps the program came to; whether it has stopped at one,
     // or every step fails from one on, and what the steps then give.
     int faultsMet = 0;
@@ -154,6 +185,11 @@ void Reset();
 // The program starts anew, as another process, on the machine as it was left: its files, its
 // registry and the other programs stay; what the program did, its mark and the faults go.
 void Restart();
+// The power goes: every byte written to a file since that file was last flushed is lost, and
+// the bytes it held before come back where they were overwritten, while names made or changed,
+// new files, deletions and lengths set stand as they were made. The system's cache is lost, its
+// records of names and lengths are not.
+void PowerCut();
 
 // A value under HKEY_LOCAL_MACHINE, stored as REG_SZ with its terminating NUL.
 void SetRegistryString(const char* subKey, const char* valueName, const std::string& text);

@@ -7,8 +7,9 @@
 bool AfxMarkSideFilesInUse() {
     headless::Machine& machine = headless::TheMachine();
     if (!machine.marked) {
-        machine.marked = headless::detail::TakeStep("mark", "side files of this process") ==
-                         headless::detail::StepPlan::Go;
+        machine.marked =
+            headless::detail::TakeStep(headless::StepKind::Mark, "side files of this process") ==
+            headless::detail::StepPlan::Go;
     }
     return *machine.marked;
 }

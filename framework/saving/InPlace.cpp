@@ -2,6 +2,7 @@
 
 #include "framework/saving/Saving.h"
 #include "framework/saving/SideFiles.h"
+#include "framework/saving/Tries.h"
 
 #include <algorithm>
 #include <optional>
@@ -21,33 +22,76 @@ bool WriteOpenFile(CFileInPlace& file, const std::string& bytes) {
 
 namespace {
 
-// Writes a file open where it stands; should the write fail part way, the old text goes back at
-// once, so that a write refused in the middle (a full disk, a flaky drive) leaves the file whole.
-bool WriteOrPutBack(CFileInPlace& file, const std::string& bytes, const std::string& old) {
-    if (WriteOpenFile(file, bytes)) {
-        return true;
+bool Holds(const CString& path, const std::string& bytes) {
+    const std::optional<std::string> held = AfxReadFile(path);
+    return held && *held == bytes;
+}
+
+// A copy made under the name of a new text and then renamed, so that a copy under its own name
+// is always whole; where it is, or none where neither place takes it.
+std::optional<CString> MakeCopy(const CString& path, const std::string& old) {
+    for (const CSideFolder where : {CSideFolder::BesideTarget, CSideFolder::PlayersOwn}) {
+        if (where == CSideFolder::PlayersOwn && !MakePlayersOwnFolder()) {
+            return std::nullopt;
+        }
+        const auto newName = SideFileName(path, CSideFile::NewText, where);
+        const auto copy = SideFileName(path, CSideFile::OldCopy, where);
+        if (!newName || !copy) {
+            return std::nullopt;
+        }
+        CNewTextFile newText(*newName);
+        const CFileStep made = AfxWriteNewFile(newText.Path(), old);
+        if (made == CFileStep::Denied) {
+            continue;
+        }
+        if (made != CFileStep::Done ||
+            AfxMoveToFreePath(newText.Path(), *copy) != CFileStep::Done) {
+            return std::nullopt;
+        }
+        newText.Keep();
+        return copy;
     }
-    WriteOpenFile(file, old);
+    return std::nullopt;
+}
+
+// Lets the copies of a text go; whether none of them is left.
+bool LetGo(const std::vector<CString>& copies) {
+    bool gone = true;
+    for (const CString& copy : copies) {
+        gone = Delete(copy) && gone;
+    }
+    return gone;
+}
+
+// Writes the open file whose old text the copies hold. The write counts only once no copy of
+// an older text is left: one that stayed would put that text back at the next start. So where a
+// copy cannot go, the old text goes back into the file, and the file is not written. Where the
+// file ends up holding neither text, every copy stays for the next start to put back.
+bool WriteWithCopies(CFileInPlace& file, const CString& path, const std::string& bytes,
+                     const std::string& old, const std::vector<CString>& copies) {
+    const CHeldText held = Overwrite(file, path, bytes, old);
+    if (held == CHeldText::Neither) {
+        return false;
+    }
+    if (LetGo(copies)) {
+        return held == CHeldText::NewText;
+    }
+    if (held == CHeldText::NewText && Overwrite(file, path, old, old) == CHeldText::OldText) {
+        LetGo(copies);
+    }
     return false;
 }
 
 } // namespace
 
-bool WriteInPlace(const CString& path, const std::string& bytes) {
-    CFileInPlace file;
-    if (!file.Open(path)) {
-        return false;
+CHeldText Overwrite(CFileInPlace& file, const CString& path, const std::string& bytes,
+                    const std::string& old) {
+    if (WriteOpenFile(file, bytes) && Holds(path, bytes)) {
+        return CHeldText::NewText;
     }
-    const std::optional<std::string> old = AfxReadFile(path);
-    return old && WriteOrPutBack(file, bytes, *old);
+    return WriteOpenFile(file, old) && Holds(path, old) ? CHeldText::OldText : CHeldText::Neither;
 }
 
-// The copy is made under the name of a new text and then renamed, so that a copy under its own
-// name is always whole. Should the write fail part way, the old text goes back at once; should
-// the launch be cut short, the next start puts it back from the copy (AfxMendReplacedFile). The
-// copy goes only once the file holds a whole text again, the new one or the old one. In a folder
-// that takes no new files there is no room for the copy, and the file is written in place as any
-// file there is.
 bool WriteWhereItStands(const CString& path, const std::string& bytes) {
     CFileInPlace file;
     if (!file.Open(path)) {
@@ -57,19 +101,26 @@ bool WriteWhereItStands(const CString& path, const std::string& bytes) {
     if (!old) {
         return false;
     }
-    const CString copy = SideFileName(path, CSideFile::OldCopy);
-    CNewTextFile newText(path);
-    const CFileStep made = AfxWriteNewFile(newText.Path(), *old);
-    if (made == CFileStep::Denied) {
-        return WriteOrPutBack(file, bytes, *old);
+    const std::optional<CString> copy = MakeCopy(path, *old);
+    return copy && WriteWithCopies(file, path, bytes, *old, {*copy});
+}
+
+std::vector<CString> DeadCopiesOf(const CString& target) {
+    std::vector<CString> copies;
+    for (const CSideFileFound& found : FindSideFiles(target)) {
+        if (found.kind == CSideFile::OldCopy && !WriterRuns(found.writer)) {
+            copies.push_back(found.path);
+        }
     }
-    if (made != CFileStep::Done || AfxMoveToFreePath(newText.Path(), copy) != CFileStep::Done) {
+    return copies;
+}
+
+bool WriteWithDeadCopies(const CString& path, const std::string& bytes,
+                         const std::vector<CString>& copies) {
+    const std::optional<std::string> old = AfxReadFile(copies.front());
+    CFileInPlace file;
+    if (!old || !file.Open(path)) {
         return false;
     }
-    newText.Dismiss();
-    const bool written = WriteOpenFile(file, bytes);
-    if (written || WriteOpenFile(file, *old)) {
-        AfxDeleteFile(copy);
-    }
-    return written;
+    return WriteWithCopies(file, path, bytes, *old, copies);
 }

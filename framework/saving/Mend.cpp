@@ -10,21 +10,18 @@
 
 namespace {
 
-// Whether another launcher that runs now made the side file. A process id alone proves
-// nothing: Wine gives the same small ids again after every restart, and Windows reuses them
-// too. What counts is the writer's mark, which lives exactly as long as the writer. This
-// process has made no side file of a target before mending it, so one with its own id is a
-// dead process's.
-bool WriterRuns(DWORD writer) {
-    return writer != AfxGetCurrentProcessId() && AfxSideFilesInUse(writer);
-}
-
-// Writes the old text of a copy back into the target where it stands, and then lets the copy go.
-// Never the other way round: the copy does not take the target's name, which would put a plain
-// file where the player's link was. Whether the copy is gone.
+// Writes the old text of a copy back into the target where it stands, and lets the copy go once
+// the target, read back, holds it. Never the other way round: the copy does not take the
+// target's name, which would put a plain file where the player's link was. Whether the copy is
+// gone.
 bool PutBack(const CString& copy, const CString& target) {
     const std::optional<std::string> text = AfxReadFile(copy);
-    return text && WriteInPlace(target, *text) && AfxDeleteFile(copy);
+    CFileInPlace file;
+    if (!text || !file.Open(target)) {
+        return false;
+    }
+    const std::optional<std::string> now = AfxReadFile(target);
+    return now && Overwrite(file, target, *text, *now) == CHeldText::NewText && Delete(copy);
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "framework/saving/SideFiles.h"
 #include "framework/saving/Tries.h"
 
+#include <vector>
+
 namespace {
 
 // One try of the system's replacing, and then whatever it left settled. The system moves the
@@ -14,7 +16,7 @@ namespace {
 // stands, what is left under the backup name (the replaced file, a copy, an empty file) goes.
 // Where the target is missing, its old text comes back from there; until it has, it stays.
 CFileStep PutInPlace(const CString& file, const CString& target) {
-    const CString backup = SideFileName(target, CSideFile::MovedAside);
+    const CString backup = *SideFileName(target, CSideFile::MovedAside);
     const CFileStep result = AfxPutInPlace(file, target, backup);
     if (result == CFileStep::Done || Exists(target)) {
         AfxDeleteFile(backup);
@@ -27,13 +29,13 @@ CFileStep PutInPlace(const CString& file, const CString& target) {
 // The normal way: a new file beside the target, which then takes its place. The new file is
 // gone afterwards unless it did.
 CFileStep ReplaceThroughNewFile(const CString& path, const std::string& bytes) {
-    CNewTextFile newText(path);
+    CNewTextFile newText(*SideFileName(path, CSideFile::NewText));
     CFileStep outcome = AfxWriteNewFile(newText.Path(), bytes);
     if (outcome == CFileStep::Done) {
         outcome = WithTries([&] { return PutInPlace(newText.Path(), path); });
     }
     if (outcome == CFileStep::Done) {
-        newText.Dismiss();
+        newText.Keep();
     }
     return outcome;
 }
@@ -47,6 +49,13 @@ BOOL AfxReplaceFile(const CString& path, const std::string& bytes) {
     // text back when a write is cut short. Such a launcher leaves the files as they are.
     if (!AfxIsReplaceable(path) || !AfxMarkSideFilesInUse()) {
         return FALSE;
+    }
+    // A dead launch's copy of an older text would put that text back at the next start, over
+    // whatever this write leaves: it is made outdated by this write, which therefore goes where
+    // that launch left off, in place.
+    const std::vector<CString> deadCopies = DeadCopiesOf(path);
+    if (!deadCopies.empty()) {
+        return WriteWithDeadCopies(path, bytes, deadCopies) ? TRUE : FALSE;
     }
     // A link is written in place, as editors write links (vim's "backupcopy=auto"): the file
     // it names keeps its folder, its other names and its identity, and nothing is moved out of

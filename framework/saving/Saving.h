@@ -5,13 +5,21 @@
 #include <string>
 
 // Saving a file so that the player's text is never lost, whatever step fails and wherever the
-// program stops: built on the steps of framework/FileSystem.h, and used by the launcher alone.
+// program or the power stops: built on the steps of framework/FileSystem.h, and used by the
+// launcher alone.
 //
-// The rule that every way of saving here keeps: a file that holds a complete text that the
-// player had (the target moved aside by the system's replacing, the copy of a linked file's old
-// text) goes only after the step that makes it redundant has been seen to succeed: the text is
-// back under the target's name, or the new text has taken its place. Where that step fails, the
-// file stays beside the target, and the next start mends it (AfxMendReplacedFile).
+// The rules that every way of saving here keeps:
+// - A file that holds a complete text that the player had (the target moved aside by the
+//   system's replacing, the copy of the old text of a file written where it stands) goes only
+//   after the step that makes it redundant has been seen to succeed: the text is back under the
+//   target's name, or the new text has taken its place. Where that step fails, the file stays,
+//   and the next start mends it (AfxMendReplacedFile).
+// - A whole write stands: no later start puts an older text back. A write where the file stands
+//   counts only once the file, flushed and read back, holds exactly the new text and no copy of
+//   an older text is left; a copy that cannot go makes the write put the old text back and fail,
+//   so that the file and its copy always agree.
+// - Whatever a later step relies on is flushed before that step: a power cut loses what was
+//   not.
 
 constexpr int AFX_REPLACE_ATTEMPTS = 6;
 constexpr DWORD AFX_REPLACE_RETRY_DELAY = 200;
@@ -26,7 +34,9 @@ constexpr DWORD AFX_REPLACE_RETRY_DELAY = 200;
 // installation shared between accounts, or an installer that opened only its own files to
 // users). There the new file cannot be made, or the system keeps refusing it the target's place,
 // and then an existing target that opens for writing is written where it stands instead, its old
-// text kept beside it meanwhile where the folder takes that copy.
+// text kept meanwhile beside it, or in the player's own folder of the launcher (in the
+// application data) where the folder takes no copy either. Without room for a copy anywhere, the
+// file is not written.
 //
 // A launcher that cannot mark its side files as its own (AfxMarkSideFilesInUse) writes nothing:
 // another launcher would take its side files for a dead launch's and mend them while it writes,
@@ -36,6 +46,10 @@ constexpr DWORD AFX_REPLACE_RETRY_DELAY = 200;
 // new bytes, and the link and every other name of that file stay. Its old text is kept complete
 // beside the link meanwhile, so that a write cut short can be undone. A link whose file is out
 // of reach stays the link: nothing takes its name.
+//
+// A target with a dead launch's copy of an older text beside it (its write was cut short, and
+// the copy could not go back) is written where it stands with that copy as its copy, which then
+// goes with the others.
 //
 // FALSE, with the target as it was, when the folder is missing, the target carries the
 // read-only attribute or may not be changed, the disk is full, another program holds the target

@@ -5,7 +5,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <optional>
+#include <cstdint>
+#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -23,74 +24,115 @@ const char* KindName(CSideFile kind) {
     return "";
 }
 
-// Names are compared as the file system compares them: without regard to the case of letters.
-bool SameName(std::string_view left, std::string_view right) {
-    const auto lower = [](char ch) {
-        return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch;
-    };
-    if (left.size() != right.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < left.size(); ++i) {
-        if (lower(left[i]) != lower(right[i])) {
-            return false;
-        }
-    }
-    return true;
+char Lower(char ch) {
+    return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch;
 }
 
-// The process id that ends a side file's name: decimal digits only, as SideFileName writes it;
-// nothing for any other ending.
+// Names are compared as the file system compares them: without regard to the case of letters.
+bool SameName(std::string_view left, std::string_view right) {
+    return left.size() == right.size() &&
+           std::equal(left.begin(), left.end(), right.begin(),
+                      [](char a, char b) { return Lower(a) == Lower(b); });
+}
+
+// The process id that ends a side file's name, exactly as SideFileName writes it: decimal
+// digits without a leading zero, never 0; nothing for any other ending.
 std::optional<DWORD> WriterId(std::string_view digits) {
     DWORD id = 0;
     const char* const end = digits.data() + digits.size();
     const auto [stop, error] = std::from_chars(digits.data(), end, id);
-    if (digits.empty() || error != std::errc() || stop != end) {
+    if (digits.empty() || digits.front() == '0' || error != std::errc() || stop != end) {
         return std::nullopt;
     }
     return id;
 }
 
-// A name found beside the target, when it is one of the side files of that target.
-std::optional<CSideFileFound> SideFileOf(const std::string& folder, std::string_view targetName,
-                                         const CString& name) {
-    const std::string_view found = name.Bytes();
-    for (const CSideFile kind : {CSideFile::NewText, CSideFile::MovedAside, CSideFile::OldCopy}) {
-        const std::string middle = std::string(".") + KindName(kind) + "~";
-        const std::size_t stem = targetName.size() + middle.size();
-        if (found.size() <= stem || !SameName(found.substr(0, targetName.size()), targetName) ||
-            !SameName(found.substr(targetName.size(), middle.size()), middle)) {
+// The folder of a path, with its separator; empty for a bare name.
+std::string FolderOf(const std::string& path) {
+    const std::size_t separator = path.find_last_of("\\/");
+    return separator == std::string::npos ? "" : path.substr(0, separator + 1);
+}
+
+// The player's own folder of the launcher, with its separator; empty where there is none.
+std::string PlayersOwnFolder() {
+    const CString appData = AfxGetAppDataFolder();
+    return appData.IsEmpty() ? "" : appData.Bytes() + "\\Velkan Launcher\\";
+}
+
+// A checksum of the target's path as the system compares paths (FNV-1a over its bytes, letters
+// in one case), so that targets of two game folders never share a copy.
+std::string PathChecksum(const std::string& path) {
+    std::uint64_t hash = 14695981039346656037ULL;
+    for (const char ch : path) {
+        hash = (hash ^ static_cast<unsigned char>(Lower(ch))) * 1099511628211ULL;
+    }
+    char digits[17];
+    std::snprintf(digits, sizeof digits, "%016llx", static_cast<unsigned long long>(hash));
+    return digits;
+}
+
+// What the names of the target's side files begin with in a place, before ".<kind>~<id>";
+// none where the player has no folder of their own.
+std::optional<std::string> Stem(const CString& target, CSideFolder where) {
+    const std::string& path = target.Bytes();
+    if (where == CSideFolder::BesideTarget) {
+        return path;
+    }
+    const std::string folder = PlayersOwnFolder();
+    if (folder.empty()) {
+        return std::nullopt;
+    }
+    return folder + path.substr(FolderOf(path).size()) + "." + PathChecksum(path);
+}
+
+// The side files of a stem in its folder, in the order the folder lists them.
+void FindUnder(const std::string& stem, std::vector<CSideFileFound>& found) {
+    const std::string folder = FolderOf(stem);
+    const std::string_view stemName = std::string_view(stem).substr(folder.size());
+    CFileFind finder;
+    // The system also finds names whose short form begins so: each name is checked in full.
+    for (BOOL more = finder.FindFile(CString(stem + "*")); more;) {
+        more = finder.FindNextFile();
+        const std::string name = finder.GetFileName().Bytes();
+        if (finder.IsDirectory() || name.size() <= stemName.size() ||
+            !SameName(std::string_view(name).substr(0, stemName.size()), stemName)) {
             continue;
         }
-        if (const auto writer = WriterId(found.substr(stem))) {
-            return CSideFileFound{CString(folder + name.Bytes()), kind, *writer};
+        const std::string_view rest = std::string_view(name).substr(stemName.size());
+        for (const CSideFile kind :
+             {CSideFile::NewText, CSideFile::MovedAside, CSideFile::OldCopy}) {
+            const std::string middle = std::string(".") + KindName(kind) + "~";
+            if (rest.size() <= middle.size() || !SameName(rest.substr(0, middle.size()), middle)) {
+                continue;
+            }
+            if (const auto writer = WriterId(rest.substr(middle.size()))) {
+                found.push_back({CString(folder + name), kind, *writer});
+            }
         }
     }
-    return std::nullopt;
 }
 
 } // namespace
 
-CString SideFileName(const CString& target, CSideFile kind) {
-    return CString(target.Bytes() + "." + KindName(kind) + "~" +
-                   std::to_string(AfxGetCurrentProcessId()));
+std::optional<CString> SideFileName(const CString& target, CSideFile kind, CSideFolder where) {
+    const auto stem = Stem(target, where);
+    if (!stem) {
+        return std::nullopt;
+    }
+    return CString(*stem + "." + KindName(kind) + "~" + std::to_string(AfxGetCurrentProcessId()));
+}
+
+bool MakePlayersOwnFolder() {
+    const std::string folder = PlayersOwnFolder();
+    return !folder.empty() &&
+           AfxMakeFolder(CString(folder.substr(0, folder.size() - 1))) == CFileStep::Done;
 }
 
 std::vector<CSideFileFound> FindSideFiles(const CString& target) {
-    const std::string& path = target.Bytes();
-    const std::size_t separator = path.find_last_of("\\/");
-    const std::string folder = separator == std::string::npos ? "" : path.substr(0, separator + 1);
-    const std::string_view targetName = std::string_view(path).substr(folder.size());
     std::vector<CSideFileFound> found;
-    CFileFind finder;
-    // The system also finds names whose short form begins so: each name is checked in full.
-    for (BOOL more = finder.FindFile(target + "*"); more;) {
-        more = finder.FindNextFile();
-        if (finder.IsDirectory()) {
-            continue;
-        }
-        if (auto sideFile = SideFileOf(folder, targetName, finder.GetFileName())) {
-            found.push_back(*sideFile);
+    for (const CSideFolder where : {CSideFolder::BesideTarget, CSideFolder::PlayersOwn}) {
+        if (const auto stem = Stem(target, where)) {
+            FindUnder(*stem, found);
         }
     }
     std::stable_sort(found.begin(), found.end(),
@@ -98,6 +140,10 @@ std::vector<CSideFileFound> FindSideFiles(const CString& target) {
                          return left.kind < right.kind;
                      });
     return found;
+}
+
+bool WriterRuns(DWORD writer) {
+    return writer != AfxGetCurrentProcessId() && AfxSideFilesInUse(writer);
 }
 
 bool Exists(const CString& path) {

@@ -28,3 +28,10 @@ template <class Step> CFileStep WithTries(Step step, bool anyFailure = false) {
 inline CFileStep MoveBack(const CString& aside, const CString& target) {
     return WithTries([&] { return AfxMoveToFreePath(aside, target); }, true);
 }
+
+// Deletes a file that a step seen to succeed made outdated. Left behind, a copy of an old text
+// would put that text back at the next start: worth every try.
+inline bool Delete(const CString& path) {
+    return WithTries([&] { return AfxDeleteFile(path) ? CFileStep::Done : CFileStep::Failed; },
+                     true) == CFileStep::Done;
+}

@@ -4,6 +4,7 @@
 #include "framework/win32/Ownership.h"
 
 #include <algorithm>
+#include <shlobj.h>
 
 namespace {
 
@@ -139,6 +140,22 @@ CFileStep AfxMoveToFreePath(const CString& from, const CString& to) {
 
 bool AfxDeleteFile(const CString& path) {
     return ::DeleteFileA(path) || ::GetLastError() == ERROR_FILE_NOT_FOUND;
+}
+
+CFileStep AfxMakeFolder(const CString& path) {
+    if (::CreateDirectoryA(path, nullptr)) {
+        return CFileStep::Done;
+    }
+    const DWORD error = ::GetLastError();
+    return error == ERROR_ALREADY_EXISTS ? CFileStep::Done : Failure(error);
+}
+
+CString AfxGetAppDataFolder() {
+    char folder[MAX_PATH] = {};
+    return SUCCEEDED(::SHGetFolderPathA(nullptr, CSIDL_LOCAL_APPDATA, nullptr, SHGFP_TYPE_CURRENT,
+                                        folder))
+               ? CString(folder)
+               : CString();
 }
 
 bool AfxIsReplaceable(const CString& path) {

@@ -7,8 +7,10 @@
 #include <functional>
 
 // Where the folder takes no new files, or the system keeps refusing to replace the target, the
-// file is written where it stands; whatever happens, the folder holds nothing but the target,
-// either as it was or as written.
+// file is written where it stands, with a copy of its old text beside it or, where the folder
+// takes no new files, in the player's own folder; without room for that copy it is not written.
+// Whatever happens, the folder holds nothing but the target, either as it was or as written,
+// and the player's own folder keeps no copy.
 
 namespace {
 
@@ -58,9 +60,24 @@ const InPlaceCase kInPlaceCases[] = {
     {"a folder that takes no new files, a disk with just the room for the longer text",
      [](const std::string& folder, const std::string& target) {
          CloseFolder(folder, target);
-         headless::TheMachine().freeBytes = 5; // the five bytes beyond the old end
+         // The copy of the old text in the player's own folder, and the five bytes beyond the
+         // old end.
+         headless::TheMachine().freeBytes = kOld.size() + 5;
      },
      "<new>\r\n\tten more\r\n</new>\r\n", true, true, "write in place", 0},
+    {"a folder that takes no new files, a disk without room for the copy of the old text",
+     [](const std::string& folder, const std::string& target) {
+         CloseFolder(folder, target);
+         headless::TheMachine().freeBytes = kOld.size() - 1;
+     },
+     "<n/>\r\n", true, false, "write in place", 0},
+    // Without a copy anywhere, a write cut short could leave part of each text.
+    {"a folder that takes no new files, and a player without a folder of their own",
+     [](const std::string& folder, const std::string& target) {
+         CloseFolder(folder, target);
+         headless::TheMachine().appDataFolder.clear();
+     },
+     "<n/>\r\n", true, false, "write in place", 0},
     {"a disk that fills up in the middle of the new file",
      [](const std::string&, const std::string&) { headless::TheMachine().freeBytes = 10; },
      "<new>\r\n\tlonger than the old text\r\n</new>\r\n", true, false, "", 0},
@@ -83,6 +100,8 @@ TEST(WriteInPlace, AFolderThatTakesNoNewFilesGetsItsFilesWrittenWhereTheyStand) 
         SCOPED_TRACE(test.name);
         headless::Reset();
         TempFolder folder;
+        TempFolder own;
+        headless::TheMachine().appDataFolder = own.Path().string();
         const auto target = folder.Path() / "options.xml";
         const std::string path = folder.Path().string() + "\\options.xml";
         if (test.existing) {
@@ -99,6 +118,8 @@ TEST(WriteInPlace, AFolderThatTakesNoNewFilesGetsItsFilesWrittenWhereTheyStand) 
             EXPECT_EQ(Status(target).st_mode & 0777, 0640u);
         }
         EXPECT_EQ(FilesIn(folder.Path()), expected);
+        const Files kept = FilesIn(own.Path());
+        EXPECT_TRUE(kept.empty() || kept == (Files{{"Velkan Launcher", "<folder>"}}));
         const auto& events = headless::TheMachine().events;
         EXPECT_EQ(events.size(), test.attempts + (test.way.empty() ? 0 : 1));
         if (!test.way.empty() && !events.empty()) {

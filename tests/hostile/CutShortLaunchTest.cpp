@@ -29,8 +29,10 @@ const std::string kOtherGameOptions = "<OptionsFile><Gameplay><BloodOn>FALSE</Bl
 // Files of the player's own beside options.xml, which only look like the launcher's.
 void LayOutPlayersFiles(const GameInstallation& game) {
     const fs::path folder = game.GameFolder();
+    // A launcher never writes a process id with a leading zero, nor the id 0.
     for (const char* name : {"options.xml.bak", "options.xml.old", "options.xml.tmp~",
-                             "options.xml.old~36.xml", "options.xml.old~-36", "modsset.txt.old"}) {
+                             "options.xml.old~36.xml", "options.xml.old~-36", "modsset.txt.old",
+                             "options.xml.old~007", "options.xml.tmp~0", "options.xml.copy~0042"}) {
         WriteBytes(folder / name, std::string("the player's ") + name + "\r\n");
     }
     fs::create_directory(folder / "options.xml.old~40");

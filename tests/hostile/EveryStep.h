@@ -11,7 +11,7 @@
 #include <vector>
 
 // What the tests of faults at every step share: the installations they launch on, the faults
-// they plan, and what the four files may hold afterwards.
+// they plan, and what the four files may hold afterwards, as the plan of faults decides it.
 
 // How the four files stand before the launch, beyond PrepareFiles.
 struct Installation {
@@ -19,9 +19,6 @@ struct Installation {
     // Lays out the case in the game folder and a folder elsewhere; the files it puts elsewhere
     // are the files that links name, by their names there.
     std::function<void(const GameInstallation&, const std::filesystem::path& elsewhere)> layOut;
-    // Whether the game's folders take no new files, and a write cut short in the middle of a
-    // file therefore has no copy of the old text beside it.
-    bool closed;
 };
 // Plain files, the first launch, options.xml a symbolic link, vk_options.xml a hard link, and
 // folders that take no new files.
@@ -43,38 +40,37 @@ struct Fault {
     headless::DiskFault fault;
     CFileStep result;
 };
-// Fails once, is refused once, fails for good, writes part of its bytes, is the last, and is the
-// last in the middle of a write.
-extern const Fault kFaults[6];
+// Fails once, is refused once, fails for good, writes part of its bytes, is the last, is the
+// last in the middle of a write, the power goes before it, and a length reported set but kept.
+extern const Fault kFaults[8];
+// The ways a run is cut short: the program's last step, and the power going.
+extern const Fault kCuts[2];
 
-// A start of the launcher that the player closes at once.
-void OpenAndClose();
+using Faults = std::vector<headless::Machine::PlannedFault>;
 
-// The step of that number as the disk's log names it.
-std::string Step(int step);
+// One run of the launcher on the disk with its planned faults: a launch, or a start that the
+// player closes at once, and the steps it took.
+struct FaultedRun {
+    bool launch;
+    Faults faults;
+    std::vector<headless::DiskStep> steps;
+};
+// Starts the launcher anew with those faults.
+FaultedRun RunLauncher(bool launch, const Faults& faults);
 
-// Whether the step writes a file's bytes: a write, a change of its length, or a flush.
-bool WritesBytes(const std::string& step);
+// The step of that number in a run's steps; nothing when the run took none of that number.
+const headless::DiskStep* StepOf(const FaultedRun& run, int number);
+// The step of that number as a log names it, for the failure message.
+std::string Named(const FaultedRun& run, int number);
 
-// Whether the fault may leave part of each text in a file: only a stop, or a disk that fails for
-// good, in the middle of writing a file where it stands without room for a copy of its old text
-// (a folder that takes no new files, or refused one), so that the old text cannot go back.
-bool MayLeavePart(bool noRoomForACopy, headless::DiskFault fault, const std::string& step);
-
-// The mod's options file as a launch writes it when it could not read it: its first run as the
-// table holds it without the file, empty, and the switches off.
-extern const std::string kModOptionsUnread;
-
-// Whether the start showed that an options file failed to load: its launch then writes the mod's
-// options file from what it has, as it writes an unreadable one.
-bool ShowedFailedLoad();
-
-// The texts that each of the four files may hold after so many launches: its old text, or one
+// The texts that each of the four files may hold after the runs, as the plan decides it: a text
 // that a launch writes from what start-up read (the game's options file as a second launch
-// writes it, too, after two), and the mod's as a launch writes it unread where a start could not
-// read it.
+// writes it, too, after two launches), and the old text only while no launch has written the
+// file whole (its new text has taken the file's place, or it was written where it stands and
+// seen whole, and every copy of an older text is gone). The mod's options file as a launch
+// writes it unread only where a read of an options file failed.
 using AllowedTexts = std::map<std::string, std::set<std::string>>;
-AllowedTexts Allowed(const Files& before, bool modOptionsUnread, int launches);
+AllowedTexts Allowed(const LaidOut& laid, const std::vector<FaultedRun>& runs);
 
 // What a launch writes from what the files hold now.
 Files NextLaunch(const Files& now);
@@ -85,10 +81,7 @@ std::set<std::string> ListingWith(std::set<std::string> listed, const Files& now
 
 // The start after faulted runs and the launch after it, with nothing failing any more: the start
 // shows the launcher, every file holds one of the texts allowed, and nothing is left beside
-// them; the launch writes what a launch writes from those texts, starts the game, and leaves
-// every link naming its file (the files in `elsewhere`). What did not hold, one line each.
-// Where the faults may have left part of each text in a file, the texts are not looked at.
-std::vector<std::string> FinishAfterFaults(const GameInstallation& game,
-                                           const std::filesystem::path& elsewhere,
-                                           const std::set<std::string>& listed,
-                                           const AllowedTexts& allowed, bool mayLeavePart);
+// them or in the player's own folder; the launch writes what a launch writes from those texts,
+// starts the game, and leaves every link naming its file (the files in `elsewhere`). What did
+// not hold, one line each.
+std::vector<std::string> FinishAfterFaults(const LaidOut& laid, const AllowedTexts& allowed);

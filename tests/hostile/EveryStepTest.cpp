@@ -1,104 +1,112 @@
 #include "tests/hostile/EveryStep.h"
-#include "framework/headless/Headless.h"
-#include "launcher/Velkan LauncherDlg.h"
-#include "tests/support/User.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <functional>
-#include <map>
-#include <optional>
-
 // Every step that a launch takes on the disk, in turn, fails once, fails for good, writes part
-// of its bytes, or is the program's last (a power cut, the launcher ended from the task manager,
-// Wine crashing). After each, the next start shows the launcher with every file holding its old
-// text or its new one and nothing left beside them, and the launch after that writes what any
-// launch writes. So for plain files, files that are links, and folders that take no new files.
+// of its bytes, keeps a length it was to change, or is the program's last (the launcher ended
+// from the task manager, Wine crashing) or the power's. After each, the next start shows the
+// launcher with every file holding a text that the plan allows (the old one only where no launch
+// wrote it whole) and nothing left beside them, and the launch after that writes what any launch
+// writes. So for plain files, files that are links, and folders that take no new files.
 
 namespace {
 
 using headless::DiskFault;
+using headless::DiskStep;
+using headless::StepKind;
 
-TEST(EveryStep, ALaunchCutAnywhereLeavesEveryFileWholeAndTheNextLaunchWritesThemAll) {
-    for (const Installation& installation : kInstallations) {
-        for (const Fault& fault : kFaults) {
-            for (int step = 1;; ++step) {
-                const LaidOut laid(installation);
-                headless::TheMachine().diskFaults = {{step, fault.fault, fault.result}};
+// The faults that do something of their own at a step: part of the bytes only where bytes are
+// written, a length kept only where a length is set; elsewhere they fail once, or stop there.
+bool Fits(const Fault& fault, const DiskStep& step) {
+    switch (fault.fault) {
+    case DiskFault::WritePart:
+    case DiskFault::LastMidWrite:
+        return step.kind == StepKind::Write;
+    case DiskFault::LengthNotSet:
+        return step.kind == StepKind::SetLength;
+    default:
+        return true;
+    }
+}
 
-                LaunchAndStart();
+// Each installation is a case of its own, so that they run side by side.
+class EveryStep : public testing::TestWithParam<int> {
+protected:
+    const Installation& TheInstallation() const { return kInstallations[GetParam()]; }
 
-                if (headless::TheMachine().faultsMet == 0) {
-                    break;
-                }
-                const std::string taken = Step(step);
-                SCOPED_TRACE(std::string(installation.name) + ": step " + taken + " " + fault.name);
-                const bool mayLeavePart = MayLeavePart(installation.closed, fault.fault, taken);
-                const auto allowed = Allowed(laid.before, ShowedFailedLoad(), 1);
+    // The steps of a launch on the installation with nothing failing.
+    std::vector<DiskStep> LaunchSteps() const {
+        const LaidOut laid(TheInstallation());
+        return RunLauncher(true, {}).steps;
+    }
+};
 
-                EXPECT_EQ(FinishAfterFaults(laid.game, laid.elsewhere.Path(), laid.listed, allowed,
-                                            mayLeavePart),
-                          std::vector<std::string>{});
-                if (HasFailure()) {
-                    return;
-                }
+TEST_P(EveryStep, ALaunchCutAnywhereLeavesEveryFileWholeAndTheNextLaunchWritesThemAll) {
+    const Installation& installation = TheInstallation();
+    const std::vector<DiskStep> steps = LaunchSteps();
+    ASSERT_FALSE(steps.empty());
+    for (const Fault& fault : kFaults) {
+        for (const DiskStep& step : steps) {
+            if (!Fits(fault, step)) {
+                continue;
+            }
+            const LaidOut laid(installation);
+            const FaultedRun launch = RunLauncher(true, {{step.number, fault.fault, fault.result}});
+            SCOPED_TRACE(std::string(installation.name) + ": step " + Named(launch, step.number) +
+                         " " + fault.name);
+            ASSERT_EQ(headless::TheMachine().faultsMet, 1);
+
+            EXPECT_EQ(FinishAfterFaults(laid, Allowed(laid, {launch})), std::vector<std::string>{});
+            if (HasFailure()) {
+                return;
             }
         }
     }
 }
 
-// A launch cut short at any of its steps leaves side files, or a file moved aside; the start
-// after it mends them, and each of the mending's steps in turn fails once, fails for good,
-// writes part of its bytes or is the program's last. Whatever the mending leaves, the start
-// after it finishes the mending: every file holds its old text or its new one, nothing is left
-// beside them, and the launch after writes what any launch writes.
-TEST(EveryStep, AMendingCutAnywhereIsFinishedByTheStartAfterIt) {
-    // The links and plain files; folders that take no new files hold no side files to mend.
-    for (const Installation& installation : kInstallations) {
-        if (installation.closed) {
-            continue;
-        }
-        for (int cut = 1;; ++cut) {
-            bool cutMet = false;
+// A launch cut short at any of its steps, by its end or the power's, leaves side files, or a
+// file moved aside; the start after it mends them, and each of the mending's steps in turn
+// fails in each of those ways. Whatever the mending leaves, the start after it finishes the
+// mending: every file holds a text that the plan allows, nothing is left beside them, and the
+// launch after writes what any launch writes.
+TEST_P(EveryStep, AMendingCutAnywhereIsFinishedByTheStartAfterIt) {
+    const Installation& installation = TheInstallation();
+    const std::vector<DiskStep> launchSteps = LaunchSteps();
+    ASSERT_FALSE(launchSteps.empty());
+    for (const Fault& cut : kCuts) {
+        for (const DiskStep& cutStep : launchSteps) {
+            const Faults cutShort = {{cutStep.number, cut.fault, cut.result}};
+            const std::vector<DiskStep> mendingSteps = [&] {
+                const LaidOut laid(installation);
+                RunLauncher(true, cutShort);
+                return RunLauncher(false, {}).steps;
+            }();
             for (const Fault& fault : kFaults) {
-                for (int step = 1;; ++step) {
+                for (const DiskStep& step : mendingSteps) {
+                    if (!Fits(fault, step)) {
+                        continue;
+                    }
                     const LaidOut laid(installation);
-                    headless::TheMachine().diskFaults = {{cut, DiskFault::Last}};
-                    LaunchAndStart();
-                    cutMet = headless::TheMachine().faultsMet != 0;
-                    if (!cutMet) {
-                        break;
-                    }
-                    const std::string cutStep = Step(cut);
-                    const auto allowed = Allowed(laid.before, ShowedFailedLoad(), 1);
-
-                    headless::Restart();
-                    headless::TheMachine().diskFaults = {{step, fault.fault, fault.result}};
-                    OpenAndClose();
-                    if (headless::TheMachine().faultsMet == 0) {
-                        break;
-                    }
-                    SCOPED_TRACE(std::string(installation.name) + ": the launch cut before " +
-                                 cutStep + ", then the mending's step " + Step(step) + " " +
+                    const FaultedRun launch = RunLauncher(true, cutShort);
+                    const FaultedRun mending =
+                        RunLauncher(false, {{step.number, fault.fault, fault.result}});
+                    SCOPED_TRACE(std::string(installation.name) + ": the launch " + cut.name +
+                                 " at " + Named(launch, cutStep.number) +
+                                 ", then the mending's step " + Named(mending, step.number) + " " +
                                  fault.name);
+                    ASSERT_EQ(headless::TheMachine().faultsMet, 1);
 
-                    EXPECT_EQ(FinishAfterFaults(laid.game, laid.elsewhere.Path(), laid.listed,
-                                                allowed, false),
+                    EXPECT_EQ(FinishAfterFaults(laid, Allowed(laid, {launch, mending})),
                               std::vector<std::string>{});
                     if (HasFailure()) {
                         return;
                     }
                 }
-                if (!cutMet) {
-                    break;
-                }
-            }
-            if (!cutMet) {
-                break;
             }
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Installations, EveryStep, testing::Range(0, 5));
 
 } // namespace

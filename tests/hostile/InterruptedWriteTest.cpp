@@ -85,8 +85,8 @@ TEST(InterruptedWrite, EachStepFailsTheWayTheSystemWould) {
         EXPECT_FALSE(AfxReplaceFile(path, "second, which is long enough to be cut"));
         EXPECT_EQ(machine.faultsMet, 1);
         ASSERT_GE(machine.diskLog.size(), static_cast<std::size_t>(first + step.step));
-        EXPECT_EQ(machine.diskLog[first + step.step - 1].rfind(
-                      std::to_string(first + step.step) + " " + step.name + " ", 0),
+        EXPECT_EQ(headless::Describe(machine.diskLog[first + step.step - 1])
+                      .rfind(std::to_string(first + step.step) + " " + step.name + " ", 0),
                   0u);
         EXPECT_EQ(watch.Seen(), step.seen);
         EXPECT_EQ(FilesIn(folder.Path()), (Files{{"target.xml", "first"}}));

@@ -29,7 +29,7 @@ std::vector<std::string> Steps(int first, int last) {
     std::vector<std::string> steps;
     const auto& log = headless::TheMachine().diskLog;
     for (int step = first; step <= last && static_cast<std::size_t>(step) <= log.size(); ++step) {
-        const std::string& line = log[step - 1];
+        const std::string line = headless::Describe(log[step - 1]);
         steps.push_back(line.substr(line.find(' ') + 1));
     }
     return steps;
@@ -154,7 +154,7 @@ TEST(PlayersText, ALauncherWithoutItsMarkLeavesTheFilesAsTheyAre) {
 
     LaunchAndStart();
 
-    EXPECT_EQ(Step(1).substr(2), "mark side files of this process");
+    EXPECT_EQ(Steps(1, 1), std::vector<std::string>{"mark side files of this process"});
     EXPECT_EQ(FilesOf(game), before);
     EXPECT_EQ(Listing(game), listed);
     EXPECT_TRUE(GameStarted());

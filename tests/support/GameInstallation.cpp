@@ -18,11 +18,13 @@ void LayOutGame(const std::filesystem::path& folder) {
 GameInstallation::GameInstallation(std::string folderName) : m_folderName(std::move(folderName)) {
     headless::Reset();
     LayOutGame(GameFolder());
+    std::filesystem::create_directories(AppDataFolder());
     Register();
 }
 
 void GameInstallation::Register() const {
     headless::SetRegistryString(kAppPathsKey, "Path", RegisteredPath());
+    headless::TheMachine().appDataFolder = AppDataFolder().string();
 }
 
 void GameInstallation::WriteGameOptions(const std::string& bytes) const {

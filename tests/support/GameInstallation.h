@@ -20,10 +20,13 @@ public:
     std::filesystem::path GameFolder() const { return m_root.Path() / m_folderName; }
     std::filesystem::path ModsFolder() const { return GameFolder() / "Mods"; }
     std::filesystem::path ModFolder() const { return ModsFolder() / "Velkan"; }
+    // The player's own folder for application data on the simulated machine.
+    std::filesystem::path AppDataFolder() const { return m_root.Path() / "Local Settings"; }
 
     // The registered path as the launcher sees it, without a trailing separator.
     std::string RegisteredPath() const { return GameFolder().string(); }
-    // Registers the game folder again, after a test has reset the simulated system.
+    // Registers the game folder again, and gives the player their folder for application data,
+    // after a test has reset the simulated system.
     void Register() const;
 
     void WriteGameOptions(const std::string& bytes) const;

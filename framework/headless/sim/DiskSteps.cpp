@@ -1,10 +1,18 @@
 #include "framework/headless/sim/DiskSteps.h"
 
-#include "framework/headless/Headless.h"
-
 #include <algorithm>
 
-namespace headless::detail {
+namespace headless {
+
+std::string Describe(const DiskStep& step) {
+    static const char* const kNames[] = {"read", "create",     "write",      "flush",
+                                         "open", "set length", "move aside", "move in",
+                                         "move", "delete",     "mark",       "make folder"};
+    return std::to_string(step.number) + " " + kNames[static_cast<int>(step.kind)] + " " +
+           step.path;
+}
+
+namespace detail {
 
 namespace {
 
@@ -13,10 +21,10 @@ CFileStep g_failure = CFileStep::Failed;
 
 } // namespace
 
-StepPlan TakeStep(const char* step, const std::string& path) {
+StepPlan TakeStep(StepKind kind, const std::string& path, const std::string& from) {
     Machine& machine = TheMachine();
     const int number = ++machine.diskSteps;
-    machine.diskLog.push_back(std::to_string(number) + " " + step + " " + path);
+    machine.diskLog.push_back({number, kind, path, from});
     g_failure = CFileStep::Failed;
     if (machine.stopped) {
         return StepPlan::Fail;
@@ -40,13 +48,19 @@ StepPlan TakeStep(const char* step, const std::string& path) {
         machine.failingForGood = planned->result;
         return StepPlan::Fail;
     case DiskFault::WritePart:
-        return StepPlan::WritePart;
+        return kind == StepKind::Write ? StepPlan::WritePart : StepPlan::Fail;
     case DiskFault::Last:
         machine.stopped = true;
         return StepPlan::Fail;
     case DiskFault::LastMidWrite:
         machine.stopped = true;
-        return StepPlan::WritePart;
+        return kind == StepKind::Write ? StepPlan::WritePart : StepPlan::Fail;
+    case DiskFault::PowerCut:
+        machine.stopped = true;
+        PowerCut();
+        return StepPlan::Fail;
+    case DiskFault::LengthNotSet:
+        return kind == StepKind::SetLength ? StepPlan::LengthKept : StepPlan::Fail;
     }
     return StepPlan::Fail;
 }
@@ -55,4 +69,6 @@ CFileStep FailedStep() {
     return g_failure;
 }
 
-} // namespace headless::detail
+} // namespace detail
+
+} // namespace headless

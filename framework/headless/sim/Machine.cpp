@@ -1,5 +1,7 @@
 #include "framework/headless/Headless.h"
 
+#include "framework/headless/sim/Cache.h"
+
 namespace headless {
 
 Machine& TheMachine() {
@@ -9,6 +11,11 @@ Machine& TheMachine() {
 
 void Reset() {
     TheMachine() = Machine{};
+    detail::ForgetCache();
+}
+
+void PowerCut() {
+    detail::LoseUnflushed();
 }
 
 void Restart() {
@@ -25,6 +32,7 @@ void Restart() {
     started.unchangeableFiles = std::move(old.unchangeableFiles);
     started.closedFolders = std::move(old.closedFolders);
     started.freeBytes = old.freeBytes;
+    started.appDataFolder = std::move(old.appDataFolder);
     started.runningLaunchers = std::move(old.runningLaunchers);
     started.processId = old.processId + 1;
     old = std::move(started);
