@@ -133,12 +133,22 @@ void Load(Loaded& loaded, const std::string& bytes, const char* name) {
     }
 }
 
-// A carriage return in a value is written as it is, and every reader of XML turns it into a
-// line feed.
-bool HasCarriageReturn(const Settings& settings) {
-    return std::any_of(settings.begin(), settings.end(), [](const auto& entry) {
-        return entry.second.find('\r') != std::string::npos;
-    });
+// A carriage return in a value is written as it is, and every reader of XML turns a line end
+// into a line feed: a carriage return with the line feed after it, or alone.
+Settings AsReadBack(Settings settings) {
+    for (auto& entry : settings) {
+        std::string& value = entry.second;
+        std::string normalized;
+        for (std::size_t at = 0; at < value.size(); ++at) {
+            if (value[at] != '\r') {
+                normalized += value[at];
+            } else if (at + 1 >= value.size() || value[at + 1] != '\n') {
+                normalized += '\n';
+            }
+        }
+        value = normalized;
+    }
+    return settings;
 }
 
 // The number of levels of nodes from the root down, the root being the first.
@@ -182,8 +192,8 @@ void CheckGameFile(const CLauncherDlg& table, const Settings& settings, int dept
           "every chat message written reads back into a slot");
     Check(back.dlg.m_strVideoResolution.IsEmpty() == table.m_strVideoResolution.IsEmpty(),
           "the stored resolution reads back");
-    if (ReadsBackAsWritten(game) && !HasCarriageReturn(settings)) {
-        Check(GameTexts(backSettings) == GameTexts(settings),
+    if (ReadsBackAsWritten(game)) {
+        Check(GameTexts(backSettings) == GameTexts(AsReadBack(settings)),
               "the game options file reads back to the same texts");
     }
 
@@ -198,7 +208,7 @@ void CheckGameFile(const CLauncherDlg& table, const Settings& settings, int dept
     }
 }
 
-void CheckModFile(const CSettingsTable& table, const Settings& settings) {
+void CheckModFile(const CSettingsTable& table) {
     const std::string mod = ModOptionsText(table);
     CheckLines(mod,
                6 + LineFeeds({&table.m_strFirstRun, &table.m_strShowIntro, &table.m_strWindowMode,
@@ -208,7 +218,7 @@ void CheckModFile(const CSettingsTable& table, const Settings& settings) {
     Loaded back;
     Load(back, mod, "vk_options.xml");
     Check(back.read && back.boxes.empty(), "the written mod options file loads");
-    if (ReadsBackAsWritten(mod) && !HasCarriageReturn(settings)) {
+    if (ReadsBackAsWritten(mod)) {
         Settings expected;
         for (const auto& [name, value] : {std::pair{"FirstRun", &table.m_strFirstRun},
                                           {"DoIntro", &table.m_strShowIntro},
@@ -218,7 +228,8 @@ void CheckModFile(const CSettingsTable& table, const Settings& settings) {
                 expected.emplace(name, value->Bytes());
             }
         }
-        Check(NonEmptySettings(back.dlg) == expected, "the mod options file reads back");
+        Check(NonEmptySettings(back.dlg) == AsReadBack(expected),
+              "the mod options file reads back");
     }
 }
 
@@ -335,7 +346,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(settings.empty(), "a document that fails to load leaves the table empty");
     }
     CheckGameFile(loaded.dlg, settings, loaded.read ? Depth(loaded.dlg.m_pXMLRoot) : 0);
-    CheckModFile(loaded.dlg, settings);
+    CheckModFile(loaded.dlg);
     CheckReadSecond(input, loaded, settings);
     CheckLaunches(input);
     return 0;
