@@ -34,8 +34,11 @@ CString AfxMendReplacedFile(const CString& target) {
     // too, complete or not, the old text wins: the launch that wrote the new one never got as
     // far as starting the game, its text cannot be told complete from its bytes alone, and the
     // old one is whole and what the player had. The next launch writes the player's choices
-    // again anyway. A linked target written in place, cut short, may hold part of each text:
-    // the old one goes back into the file that the link names, for the same reason.
+    // again anyway. A target written where it stands and cut short may hold part of each text,
+    // or have lost its unflushed bytes to a power cut: the old text goes back from its copy,
+    // beside it or in the player's own folder, into the file (through its link), for the same
+    // reason. A copy of a write that was seen whole is never left to do so: such a write let it
+    // go, or put its old text back.
     std::optional<CString> textAside;
     for (const CSideFileFound& found : FindSideFiles(target)) {
         // Decided once for each file: the answer may change while it is mended.

@@ -72,13 +72,16 @@ const Fault kCuts[2] = {
 FaultedRun RunLauncher(bool launch, const Faults& faults) {
     headless::Restart();
     headless::TheMachine().diskFaults = faults;
+    int startUpSteps = 0;
+    CLauncherDlg dlg;
     if (launch) {
-        LaunchAndStart();
+        LaunchWithStart(dlg,
+                        [&](CLauncherDlg&) { startUpSteps = headless::TheMachine().diskSteps; });
     } else {
-        CLauncherDlg dlg;
         user::RunModal(dlg, [](CDialog& d) { user::PressEscape(d); });
+        startUpSteps = headless::TheMachine().diskSteps;
     }
-    return {launch, faults, headless::TheMachine().diskLog};
+    return {launch, faults, headless::TheMachine().diskLog, startUpSteps};
 }
 
 const DiskStep* StepOf(const FaultedRun& run, int number) {
@@ -126,14 +129,18 @@ bool WroteWhole(const FaultedRun& run, const std::string& target, const std::str
     const auto unfaulted = [&run](const DiskStep& step) {
         return !Faulted(run.faults, step.number);
     };
-    for (const DiskStep& step : run.steps) {
-        if (unfaulted(step) && step.path == target &&
-            (step.kind == StepKind::MoveIn ||
-             (step.kind == StepKind::Move && StartsWith(step.from, target + ".tmp~")))) {
+    // Start-up's mending writes old texts back the same way: only the launch's own steps count.
+    const auto launchSteps =
+        std::find_if(run.steps.begin(), run.steps.end(),
+                     [&run](const DiskStep& step) { return step.number > run.startUpSteps; });
+    for (auto step = launchSteps; step != run.steps.end(); ++step) {
+        if (unfaulted(*step) && step->path == target &&
+            (step->kind == StepKind::MoveIn ||
+             (step->kind == StepKind::Move && StartsWith(step->from, target + ".tmp~")))) {
             return true;
         }
     }
-    for (auto open = run.steps.begin(); open != run.steps.end(); ++open) {
+    for (auto open = launchSteps; open != run.steps.end(); ++open) {
         if (open->kind != StepKind::Open || open->path != target) {
             continue;
         }

@@ -54,6 +54,8 @@ struct FaultedRun {
     bool launch;
     Faults faults;
     std::vector<headless::DiskStep> steps;
+    // How many steps start-up took before the player pressed Start: the launch's own follow.
+    int startUpSteps;
 };
 // Starts the launcher anew with those faults.
 FaultedRun RunLauncher(bool launch, const Faults& faults);
