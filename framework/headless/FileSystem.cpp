@@ -48,6 +48,36 @@ bool Held(const std::string& file) {
     return Covers(headless::TheMachine().heldFiles, file);
 }
 
+// What another program that holds the file open lets others do with it (see sharedFiles):
+// nothing at all for a file held without sharing; nothing to say when no program holds it.
+std::optional<DWORD> Sharing(const std::string& file) {
+    if (Held(file)) {
+        return DWORD{0};
+    }
+    const auto& shared = headless::TheMachine().sharedFiles;
+    const auto found = shared.find(file);
+    return found != shared.end() ? std::optional<DWORD>(found->second) : std::nullopt;
+}
+
+// Whether a program that holds the file lets others do this with it.
+bool Lets(const std::string& file, DWORD share) {
+    const std::optional<DWORD> sharing = Sharing(file);
+    return !sharing || (*sharing & share) == share;
+}
+
+// Whether the file has the read-only attribute, which Wine keeps in its mode: checked by hand
+// because root may write anything.
+bool ReadOnly(const struct stat& status) {
+    return (status.st_mode & S_IWUSR) == 0;
+}
+
+// The file that a name stands for, after every symbolic link, which is the file that Wine opens
+// and takes a step on; empty when there is none, as for a link whose file is out of reach.
+std::string NamedFile(const std::string& file) {
+    const std::unique_ptr<char, void (*)(void*)> named(realpath(file.c_str(), nullptr), std::free);
+    return named ? std::string(named.get()) : std::string();
+}
+
 bool MayChange(const std::string& file) {
     const auto& machine = headless::TheMachine();
     return machine.deniedPaths.count(file) == 0 && machine.unchangeableFiles.count(file) == 0;
@@ -72,6 +102,14 @@ std::size_t TakeSpace(std::size_t wanted) {
     const std::size_t taken = std::min(wanted, *free);
     *free -= taken;
     return taken;
+}
+
+// The room that bytes of a file took comes back to the disk when they go.
+void GiveBack(std::uint64_t bytes) {
+    auto& free = headless::TheMachine().freeBytes;
+    if (free) {
+        *free += static_cast<std::size_t>(bytes);
+    }
 }
 
 // Writes bytes at an offset of an open file as the disk takes them: bytes beyond the file's end
@@ -107,13 +145,17 @@ bool FlushFile(int descriptor) {
 }
 
 // Moves a file to a free name as the system does: a second name first, then the old one goes.
-// A file that another program holds keeps its old name too, as it does under Wine.
+// Under Wine both are names of the file that a symbolic link names, and a file that another
+// program holds without letting it be deleted, or a read-only one, keeps its old name too.
 CFileStep MoveFree(const std::string& from, const std::string& to) {
-    if (NameTaken(to) || link(from.c_str(), to.c_str()) != 0) {
+    const std::string named = NamedFile(from);
+    struct stat existing {};
+    if (named.empty() || stat(named.c_str(), &existing) != 0 || NameTaken(to) ||
+        link(named.c_str(), to.c_str()) != 0) {
         return CFileStep::Failed;
     }
-    if (!Held(from)) {
-        unlink(from.c_str());
+    if (Lets(from, FILE_SHARE_DELETE) && !ReadOnly(existing)) {
+        unlink(named.c_str());
     }
     return CFileStep::Done;
 }
@@ -125,8 +167,8 @@ std::optional<std::string> AfxReadFile(const CString& path) {
     if (TakeStep(StepKind::Read, file) != StepPlan::Go) {
         return std::nullopt;
     }
-    // A file that another program holds without sharing does not open for reading either.
-    if (Held(file) || headless::TheMachine().deniedPaths.count(file) != 0) {
+    // A file that another program holds without sharing reading does not open for reading.
+    if (!Lets(file, FILE_SHARE_READ) || headless::TheMachine().deniedPaths.count(file) != 0) {
         return std::nullopt;
     }
     return headless::detail::ReadHostFile(file);
@@ -141,18 +183,29 @@ CFileStep AfxWriteNewFile(const CString& path, const std::string& bytes) {
     if (headless::TheMachine().closedFolders.count(FolderOf(file)) != 0) {
         return CFileStep::Denied;
     }
+    // A file that another program holds is open for writing, which the new file, shared with
+    // nobody, cannot share; the read-only attribute refuses it.
+    struct stat existing {};
+    const bool overwrites = stat(file.c_str(), &existing) == 0;
+    if (overwrites && Sharing(file)) {
+        return CFileStep::Failed;
+    }
+    if (overwrites && ReadOnly(existing)) {
+        return CFileStep::Denied;
+    }
     const CDescriptor made(open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
     if (made.get() < 0) {
         return CFileStep::Failed;
     }
-    // Emptying a file that was there sets its length, which stands even where its bytes are lost.
-    struct stat existing {};
-    if (fstat(made.get(), &existing) == 0 && existing.st_size > 0) {
+    // Emptying a file that was there sets its length, which stands even where its bytes are lost,
+    // and gives their room back.
+    if (overwrites && existing.st_size > 0) {
         headless::detail::NoteUnflushed(made.get());
         if (ftruncate(made.get(), 0) != 0) {
             return CFileStep::Failed;
         }
         headless::detail::NoteLengthSet(made.get(), 0);
+        GiveBack(static_cast<std::uint64_t>(existing.st_size));
     }
     // Only the system's refusal to make the file says Denied or Held; writing it and flushing it
     // fail as errors of the disk, as the Windows backend reports them.
@@ -184,6 +237,14 @@ CFileStep AfxPutInPlace(const CString& file, const CString& target, const CStrin
     }
     if (CountsAttempt(machine.deniedReplaces, to)) {
         machine.events.push_back("replace denied: " + target.Bytes());
+        return CFileStep::Denied;
+    }
+    // Wine's replacing takes the target away as it deletes a file.
+    if (!Lets(to, FILE_SHARE_DELETE)) {
+        machine.events.push_back("replace held: " + target.Bytes());
+        return CFileStep::Held;
+    }
+    if (ReadOnly(existing)) {
         return CFileStep::Denied;
     }
     if (chmod(from.c_str(), existing.st_mode & 07777) != 0) {
@@ -223,12 +284,25 @@ CFileStep AfxMoveToFreePath(const CString& from, const CString& to) {
     return MoveFree(source, destination);
 }
 
+// Wine deletes the file that it opens, which is the file that a symbolic link names, and leaves
+// the link; a link whose file is out of reach opens nothing and is not there to it.
 bool AfxDeleteFile(const CString& path) {
     const std::string file = HostPath(path.Bytes());
-    if (TakeStep(StepKind::Delete, file) != StepPlan::Go || Held(file)) {
+    if (TakeStep(StepKind::Delete, file) != StepPlan::Go || !Lets(file, FILE_SHARE_DELETE)) {
         return false;
     }
-    return std::remove(file.c_str()) == 0 || !NameTaken(file);
+    const std::string named = NamedFile(file);
+    struct stat existing {};
+    if (named.empty() || stat(named.c_str(), &existing) != 0) {
+        return true;
+    }
+    if (ReadOnly(existing) || S_ISDIR(existing.st_mode) || unlink(named.c_str()) != 0) {
+        return false;
+    }
+    if (existing.st_nlink == 1) {
+        GiveBack(static_cast<std::uint64_t>(existing.st_size));
+    }
+    return true;
 }
 
 CFileStep AfxMakeFolder(const CString& path) {
@@ -304,7 +378,7 @@ bool CFileInPlace::Open(const CString& path) {
         return false;
     }
     struct stat existing {};
-    if (Held(file) || !MayChange(file) || stat(file.c_str(), &existing) != 0 ||
+    if (!Lets(file, FILE_SHARE_WRITE) || !MayChange(file) || stat(file.c_str(), &existing) != 0 ||
         !S_ISREG(existing.st_mode) || (existing.st_mode & S_IWUSR) == 0) {
         return false;
     }
@@ -332,22 +406,24 @@ bool CFileInPlace::SetLength(std::uint64_t length) {
         return false;
     }
     const StepPlan plan = TakeStep(StepKind::SetLength, m_file->path);
-    if (plan == StepPlan::Fail) {
+    struct stat now {};
+    const int fd = m_file->descriptor.get();
+    if (plan == StepPlan::Fail || fstat(fd, &now) != 0) {
         return false;
     }
-    const int fd = m_file->descriptor.get();
     headless::detail::NoteUnflushed(fd);
+    const std::uint64_t before = static_cast<std::uint64_t>(now.st_size);
     if (plan == StepPlan::LengthKept) {
-        struct stat now {};
-        fstat(fd, &now);
         const char zero = '\0';
-        return length < static_cast<std::uint64_t>(now.st_size) ||
-               pwrite(fd, &zero, 1, static_cast<off_t>(length)) == 1;
+        return length < before || pwrite(fd, &zero, 1, static_cast<off_t>(length)) == 1;
     }
     if (ftruncate(fd, static_cast<off_t>(length)) != 0) {
         return false;
     }
     headless::detail::NoteLengthSet(fd, length);
+    if (length < before) {
+        GiveBack(before - length);
+    }
     return true;
 }
 
@@ -356,8 +432,15 @@ bool CFileInPlace::Flush() {
            FlushFile(m_file->descriptor.get());
 }
 
+// A path with a short form that a test gave stands on the machine; any other is looked for on
+// the disk, and where nothing is, a link whose file is out of reach included, the system gives
+// no short form.
 CString AfxGetShortPathName(const char* path) {
     const auto& shortPaths = headless::TheMachine().shortPaths;
     const auto found = shortPaths.find(path);
-    return found != shortPaths.end() ? CString(found->second) : CString(path);
+    if (found != shortPaths.end()) {
+        return CString(found->second);
+    }
+    struct stat existing {};
+    return stat(HostPath(path).c_str(), &existing) == 0 ? CString(path) : CString();
 }

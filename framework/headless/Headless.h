@@ -135,6 +135,12 @@ struct Machine {
     // be deleted: each such attempt is an event "replace denied: <path>". The file itself still
     // opens for writing.
     std::map<std::string, int> deniedReplaces;
+    // Files that another program holds open for reading and writing while it lets others do
+    // what these FILE_SHARE_ flags say, as under Wine: nothing makes a new file of that name;
+    // without FILE_SHARE_READ the file does not load, without FILE_SHARE_WRITE it does not open
+    // for writing, and without FILE_SHARE_DELETE it is neither replaced (Held) nor deleted, and
+    // a move gives it a second name but leaves it its first.
+    std::map<std::string, DWORD> sharedFiles;
     // What the user may do, whatever the modes say (so that a test means the same as root):
     // files the user has no rights to (they neither load nor open for writing), files the user
     // may read but not change, and folders in which the user may make no new file (their files

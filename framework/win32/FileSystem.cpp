@@ -139,7 +139,12 @@ CFileStep AfxMoveToFreePath(const CString& from, const CString& to) {
 }
 
 bool AfxDeleteFile(const CString& path) {
-    return ::DeleteFileA(path) || ::GetLastError() == ERROR_FILE_NOT_FOUND;
+    if (::DeleteFileA(path)) {
+        return true;
+    }
+    // A file in a folder that is not there is not there either.
+    const DWORD error = ::GetLastError();
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
 }
 
 CFileStep AfxMakeFolder(const CString& path) {

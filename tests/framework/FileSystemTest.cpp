@@ -113,4 +113,29 @@ TEST_F(FileSystemTest, NamesAreFoundWithoutRegardToCase) {
     EXPECT_EQ(finder.GetFileName(), CString("options.xml"));
 }
 
+// A full disk takes new bytes again once bytes of a file go: a file deleted under its last name,
+// a file cut shorter, a file made anew over an old one.
+TEST_F(FileSystemTest, BytesThatGoGiveTheirRoomBack) {
+    WriteBytes(folder.Path() / "deleted", std::string(10, 'd'));
+    WriteBytes(folder.Path() / "linked", std::string(6, 'l'));
+    std::filesystem::create_hard_link(folder.Path() / "linked", folder.Path() / "second");
+    WriteBytes(folder.Path() / "made anew", std::string(4, 'm'));
+    auto& free = headless::TheMachine().freeBytes;
+    free = 0;
+
+    EXPECT_TRUE(AfxDeleteFile(WindowsPath("deleted")));
+    EXPECT_EQ(free, 10u);
+    EXPECT_TRUE(AfxDeleteFile(WindowsPath("linked"))); // its second name keeps the bytes
+    EXPECT_EQ(free, 10u);
+    {
+        CFileInPlace file;
+        ASSERT_TRUE(file.Open(WindowsPath("second")));
+        EXPECT_TRUE(file.SetLength(2));
+    }
+    EXPECT_EQ(free, 14u);
+    EXPECT_EQ(AfxWriteNewFile(WindowsPath("made anew"), "new"), CFileStep::Done);
+    EXPECT_EQ(free, 15u);
+    EXPECT_EQ(Entries(), (std::set<std::string>{"made anew", "second"}));
+}
+
 } // namespace
