@@ -107,6 +107,45 @@ TEST_P(EveryStep, AMendingCutAnywhereIsFinishedByTheStartAfterIt) {
     }
 }
 
+// A launch cut short at any of its steps, by its end or the power's, is mended by the start
+// after it; then the power goes before each step of the launch after that in turn. The start
+// after the power cut finds every file holding a text that the plan allows, and the launch
+// after writes what any launch writes.
+TEST_P(EveryStep, APowerCutAnywhereInTheLaunchAfterAMendingLosesNothing) {
+    const Installation& installation = TheInstallation();
+    const std::vector<DiskStep> launchSteps = LaunchSteps();
+    ASSERT_FALSE(launchSteps.empty());
+    const Fault& powerCut = kCuts[1];
+    for (const Fault& cut : kCuts) {
+        for (const DiskStep& cutStep : launchSteps) {
+            const Faults cutShort = {{cutStep.number, cut.fault, cut.result}};
+            const std::vector<DiskStep> nextLaunchSteps = [&] {
+                const LaidOut laid(installation);
+                RunLauncher(true, cutShort);
+                RunLauncher(false, {});
+                return RunLauncher(true, {}).steps;
+            }();
+            for (const DiskStep& step : nextLaunchSteps) {
+                const LaidOut laid(installation);
+                const FaultedRun launch = RunLauncher(true, cutShort);
+                const FaultedRun mending = RunLauncher(false, {});
+                const FaultedRun next =
+                    RunLauncher(true, {{step.number, powerCut.fault, powerCut.result}});
+                SCOPED_TRACE(std::string(installation.name) + ": the launch " + cut.name + " at " +
+                             Named(launch, cutStep.number) + ", then the launch after " +
+                             powerCut.name + " " + Named(next, step.number));
+                ASSERT_EQ(headless::TheMachine().faultsMet, 1);
+
+                EXPECT_EQ(FinishAfterFaults(laid, Allowed(laid, {launch, mending, next})),
+                          std::vector<std::string>{});
+                if (HasFailure()) {
+                    return;
+                }
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Installations, EveryStep, testing::Range(0, 5));
 
 } // namespace
