@@ -106,16 +106,26 @@ TEST(WholeWrite, ACopyThatCannotGoLeavesTheFileWithTheTextItHolds) {
     EXPECT_TRUE(fs::is_symlink(installation.Name()));
 }
 
+// On a fresh machine, options.xml in a folder of its own is a symbolic link to a file elsewhere
+// that holds the player's text.
+struct LinkedText {
+    LinkedText() {
+        headless::Reset();
+        WriteBytes(elsewhere.Path() / "options.xml", "the player's text");
+        fs::create_symlink(elsewhere.Path() / "options.xml", target);
+    }
+
+    TempFolder folder;
+    TempFolder elsewhere;
+    const std::string target = folder.Path().string() + "/options.xml";
+};
+
 // Wine sets a length by writing a zero byte past it and then cutting the file there, and says
 // done where the cut was refused: the file read back holds the new text and that byte. Such a
 // write does not count; the old text goes back, and no copy is left.
 TEST(WholeWrite, ALengthReportedSetButNotSetLeavesTheOldText) {
-    headless::Reset();
-    TempFolder folder;
-    TempFolder elsewhere;
-    const std::string target = folder.Path().string() + "/options.xml";
-    WriteBytes(elsewhere.Path() / "options.xml", "the player's text");
-    fs::create_symlink(elsewhere.Path() / "options.xml", target);
+    const LinkedText linked;
+    const std::string& target = linked.target;
     // The mark, the open, the read, the copy's creation, write, flush and move, then the writes of
     // the file's part beyond its old end (8) and of the rest (9), and its length (10).
     headless::TheMachine().diskFaults = {{10, DiskFault::LengthNotSet}};
@@ -123,33 +133,29 @@ TEST(WholeWrite, ALengthReportedSetButNotSetLeavesTheOldText) {
     EXPECT_FALSE(AfxReplaceFile(CString(target), "a new text, which is longer"));
 
     EXPECT_EQ(headless::Describe(headless::TheMachine().diskLog[9]), "10 set length " + target);
-    EXPECT_EQ(FilesIn(elsewhere.Path()), (Files{{"options.xml", "the player's text"}}));
-    EXPECT_EQ(FilesIn(folder.Path()), (Files{{"options.xml", "the player's text"}}));
+    EXPECT_EQ(FilesIn(linked.elsewhere.Path()), (Files{{"options.xml", "the player's text"}}));
+    EXPECT_EQ(FilesIn(linked.folder.Path()), (Files{{"options.xml", "the player's text"}}));
 }
 
 // The power goes after a file was written where it stands but before its bytes were flushed:
 // they are lost, and the lengths set stand, so the file holds neither text. The copy of the old
 // text was flushed before the write began, and the next start puts it back.
 TEST(WholeWrite, APowerCutBeforeTheFlushLeavesTheCopyToPutTheOldTextBack) {
-    headless::Reset();
-    TempFolder folder;
-    TempFolder elsewhere;
-    const std::string target = folder.Path().string() + "/options.xml";
-    WriteBytes(elsewhere.Path() / "options.xml", "the player's text");
-    fs::create_symlink(elsewhere.Path() / "options.xml", target);
+    const LinkedText linked;
+    const std::string& target = linked.target;
     // The write of the file (8), its length (9), then its flush (10).
     headless::TheMachine().diskFaults = {{10, DiskFault::PowerCut}};
 
     EXPECT_FALSE(AfxReplaceFile(CString(target), "short"));
 
     EXPECT_EQ(headless::Describe(headless::TheMachine().diskLog[9]), "10 flush " + target);
-    EXPECT_EQ(ReadBytes(elsewhere.Path() / "options.xml"), "the p");
+    EXPECT_EQ(ReadBytes(linked.elsewhere.Path() / "options.xml"), "the p");
     EXPECT_EQ(ReadBytes(target + ".copy~4000"), "the player's text");
 
     headless::Restart();
     EXPECT_EQ(AfxMendReplacedFile(CString(target)), CString(target));
-    EXPECT_EQ(FilesIn(elsewhere.Path()), (Files{{"options.xml", "the player's text"}}));
-    EXPECT_EQ(FilesIn(folder.Path()), (Files{{"options.xml", "the player's text"}}));
+    EXPECT_EQ(FilesIn(linked.elsewhere.Path()), (Files{{"options.xml", "the player's text"}}));
+    EXPECT_EQ(FilesIn(linked.folder.Path()), (Files{{"options.xml", "the player's text"}}));
 }
 
 // In a folder that takes no new files the copy of the old text is kept in the player's own
