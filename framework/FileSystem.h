@@ -28,7 +28,7 @@ CFileStep AfxWriteNewFile(const CString& path, const std::string& bytes);
 // goes to the backup path on the way; where nothing is, the file moves there as
 // AfxMoveToFreePath moves it. On failure the target may still be at the backup path, and a file
 // may be left there.
-CFileStep AfxPutInPlace(const CString& file, const CString& target, const CString& backup);
+CFileStep AfxSystemReplace(const CString& file, const CString& target, const CString& backup);
 // Moves a file to a path where nothing is, not even a link whose file is out of reach; where
 // something is, nothing moves and the step fails.
 CFileStep AfxMoveToFreePath(const CString& from, const CString& to);
@@ -52,14 +52,14 @@ bool AfxIsReplaceable(const CString& path);
 // a link names. False when there is no file.
 bool AfxIsLinked(const CString& path);
 
-// An existing file open for writing where it stands, sharing reading and writing with other
+// An existing file open to be overwritten where it stands, sharing reading and writing with other
 // programs; closed when the object goes.
-class CFileInPlace {
+class CFileToOverwrite {
 public:
-    CFileInPlace();
-    ~CFileInPlace();
-    CFileInPlace(const CFileInPlace&) = delete;
-    CFileInPlace& operator=(const CFileInPlace&) = delete;
+    CFileToOverwrite();
+    ~CFileToOverwrite();
+    CFileToOverwrite(const CFileToOverwrite&) = delete;
+    CFileToOverwrite& operator=(const CFileToOverwrite&) = delete;
 
     bool Open(const CString& path);
     // The file's length when it was opened.

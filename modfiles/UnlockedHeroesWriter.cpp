@@ -1,8 +1,8 @@
 #include "modfiles/ModFiles.h"
 
+#include "framework/TextFile.h"
 #include "framework/saving/Saving.h"
 #include "launcher/Velkan LauncherDlg.h"
-#include "settings/TextFile.h"
 
 namespace {
 

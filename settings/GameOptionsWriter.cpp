@@ -1,10 +1,10 @@
 #include "settings/OptionsFiles.h"
 
+#include "framework/TextFile.h"
 #include "launcher/Velkan LauncherDlg.h"
 #include "settings/BooleanText.h"
 #include "settings/Choices.h"
 #include "settings/OptionsLayout.h"
-#include "settings/TextFile.h"
 
 std::string GameOptionsText(const CSettingsTable& table) {
     CTextFile file;

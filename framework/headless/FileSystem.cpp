@@ -2,11 +2,12 @@
 
 #include "framework/headless/Headless.h"
 #include "framework/headless/sim/Cache.h"
-#include "framework/headless/sim/Descriptor.h"
 #include "framework/headless/sim/DiskSteps.h"
 #include "framework/headless/sim/HostFiles.h"
+#include "framework/headless/sim/Ownership.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <fcntl.h>
 #include <fstream>
@@ -21,9 +22,9 @@ namespace {
 
 using headless::StepKind;
 using headless::detail::CDescriptor;
-using headless::detail::FailedStep;
 using headless::detail::HostPath;
 using headless::detail::StepPlan;
+using headless::detail::TakenStep;
 using headless::detail::TakeStep;
 
 // Whether a test's count of attempts (see heldFiles) covers the next one.
@@ -74,8 +75,8 @@ bool ReadOnly(const struct stat& status) {
 // The file that a name stands for, after every symbolic link, which is the file that Wine opens
 // and takes a step on; empty when there is none, as for a link whose file is out of reach.
 std::string NamedFile(const std::string& file) {
-    const std::unique_ptr<char, void (*)(void*)> named(realpath(file.c_str(), nullptr), std::free);
-    return named ? std::string(named.get()) : std::string();
+    char named[PATH_MAX];
+    return realpath(file.c_str(), named) != nullptr ? std::string(named) : std::string();
 }
 
 bool MayChange(const std::string& file) {
@@ -117,7 +118,7 @@ void GiveBack(std::uint64_t bytes) {
 // Whether every byte was written: a write fails as the disk fails, whatever a fault planned.
 bool WriteBytesAt(int descriptor, std::uint64_t offset, std::string_view bytes,
                   const std::string& file) {
-    const StepPlan plan = TakeStep(StepKind::Write, file);
+    const StepPlan plan = TakeStep(StepKind::Write, file).plan;
     if (plan == StepPlan::Fail) {
         return false;
     }
@@ -164,7 +165,7 @@ CFileStep MoveFree(const std::string& from, const std::string& to) {
 
 std::optional<std::string> AfxReadFile(const CString& path) {
     const std::string file = HostPath(path.Bytes());
-    if (TakeStep(StepKind::Read, file) != StepPlan::Go) {
+    if (TakeStep(StepKind::Read, file).plan != StepPlan::Go) {
         return std::nullopt;
     }
     // A file that another program holds without sharing reading does not open for reading.
@@ -177,8 +178,8 @@ std::optional<std::string> AfxReadFile(const CString& path) {
 // A write that fails part way leaves what it wrote, as a full disk does.
 CFileStep AfxWriteNewFile(const CString& path, const std::string& bytes) {
     const std::string file = HostPath(path.Bytes());
-    if (TakeStep(StepKind::Create, file) != StepPlan::Go) {
-        return FailedStep();
+    if (const TakenStep step = TakeStep(StepKind::Create, file); step.plan != StepPlan::Go) {
+        return step.failure;
     }
     if (headless::TheMachine().closedFolders.count(FolderOf(file)) != 0) {
         return CFileStep::Denied;
@@ -194,7 +195,7 @@ CFileStep AfxWriteNewFile(const CString& path, const std::string& bytes) {
         return CFileStep::Denied;
     }
     const CDescriptor made(open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
-    if (made.get() < 0) {
+    if (!made) {
         return CFileStep::Failed;
     }
     // Emptying a file that was there sets its length, which stands even where its bytes are lost,
@@ -210,7 +211,7 @@ CFileStep AfxWriteNewFile(const CString& path, const std::string& bytes) {
     // Only the system's refusal to make the file says Denied or Held; writing it and flushing it
     // fail as errors of the disk, as the Windows backend reports them.
     if (!WriteBytesAt(made.get(), 0, bytes, file) ||
-        TakeStep(StepKind::Flush, file) != StepPlan::Go) {
+        TakeStep(StepKind::Flush, file).plan != StepPlan::Go) {
         return CFileStep::Failed;
     }
     return FlushFile(made.get()) ? CFileStep::Done : CFileStep::Failed;
@@ -218,7 +219,7 @@ CFileStep AfxWriteNewFile(const CString& path, const std::string& bytes) {
 
 // The system's replacing as Wine does it when given a backup name: the target is moved aside
 // to it, then the new file is moved in.
-CFileStep AfxPutInPlace(const CString& file, const CString& target, const CString& backup) {
+CFileStep AfxSystemReplace(const CString& file, const CString& target, const CString& backup) {
     headless::Machine& machine = headless::TheMachine();
     const std::string from = HostPath(file.Bytes());
     const std::string to = HostPath(target.Bytes());
@@ -250,20 +251,20 @@ CFileStep AfxPutInPlace(const CString& file, const CString& target, const CStrin
     if (chmod(from.c_str(), existing.st_mode & 07777) != 0) {
         return CFileStep::Failed;
     }
-    if (TakeStep(StepKind::MoveAside, to) != StepPlan::Go) {
+    if (const TakenStep step = TakeStep(StepKind::MoveAside, to); step.plan != StepPlan::Go) {
         if (!machine.stopped) {
             std::ofstream(aside, std::ios::binary | std::ios::trunc);
         }
-        return FailedStep();
+        return step.failure;
     }
     // Wine's replacing renames the file that its server opened, which is the file that a
     // symbolic link names, and leaves the link to be replaced by the new file.
-    const std::unique_ptr<char, void (*)(void*)> named(realpath(to.c_str(), nullptr), std::free);
-    if (!named || std::rename(named.get(), aside.c_str()) != 0) {
+    const std::string named = NamedFile(to);
+    if (named.empty() || std::rename(named.c_str(), aside.c_str()) != 0) {
         return CFileStep::Failed;
     }
-    if (TakeStep(StepKind::MoveIn, to, from) != StepPlan::Go) {
-        return FailedStep();
+    if (const TakenStep step = TakeStep(StepKind::MoveIn, to, from); step.plan != StepPlan::Go) {
+        return step.failure;
     }
     if (std::rename(from.c_str(), to.c_str()) != 0) {
         return CFileStep::Failed;
@@ -275,8 +276,9 @@ CFileStep AfxPutInPlace(const CString& file, const CString& target, const CStrin
 CFileStep AfxMoveToFreePath(const CString& from, const CString& to) {
     const std::string source = HostPath(from.Bytes());
     const std::string destination = HostPath(to.Bytes());
-    if (TakeStep(StepKind::Move, destination, source) != StepPlan::Go) {
-        return FailedStep();
+    if (const TakenStep step = TakeStep(StepKind::Move, destination, source);
+        step.plan != StepPlan::Go) {
+        return step.failure;
     }
     if (headless::TheMachine().closedFolders.count(FolderOf(destination)) != 0) {
         return CFileStep::Denied;
@@ -288,7 +290,7 @@ CFileStep AfxMoveToFreePath(const CString& from, const CString& to) {
 // the link; a link whose file is out of reach opens nothing and is not there to it.
 bool AfxDeleteFile(const CString& path) {
     const std::string file = HostPath(path.Bytes());
-    if (TakeStep(StepKind::Delete, file) != StepPlan::Go || !Lets(file, FILE_SHARE_DELETE)) {
+    if (TakeStep(StepKind::Delete, file).plan != StepPlan::Go || !Lets(file, FILE_SHARE_DELETE)) {
         return false;
     }
     const std::string named = NamedFile(file);
@@ -307,8 +309,8 @@ bool AfxDeleteFile(const CString& path) {
 
 CFileStep AfxMakeFolder(const CString& path) {
     const std::string folder = HostPath(path.Bytes());
-    if (TakeStep(StepKind::MakeFolder, folder) != StepPlan::Go) {
-        return FailedStep();
+    if (const TakenStep step = TakeStep(StepKind::MakeFolder, folder); step.plan != StepPlan::Go) {
+        return step.failure;
     }
     if (headless::TheMachine().closedFolders.count(FolderOf(folder)) != 0) {
         return CFileStep::Denied;
@@ -349,32 +351,30 @@ bool AfxIsLinked(const CString& path) {
     }
     const std::size_t separator = file.find_last_of('/');
     const std::string folder = separator == std::string::npos ? "." : file.substr(0, separator);
-    const std::unique_ptr<char, void (*)(void*)> finalFile(realpath(file.c_str(), nullptr),
-                                                           std::free);
-    const std::unique_ptr<char, void (*)(void*)> finalFolder(realpath(folder.c_str(), nullptr),
-                                                             std::free);
-    if (!finalFile || !finalFolder) {
+    const std::string finalFile = NamedFile(file);
+    const std::string finalFolder = NamedFile(folder);
+    if (finalFile.empty() || finalFolder.empty()) {
         return false;
     }
-    return std::string(finalFolder.get()) + "/" + file.substr(separator + 1) != finalFile.get();
+    return finalFolder + "/" + file.substr(separator + 1) != finalFile;
 }
 
-struct CFileInPlace::File {
-    explicit File(int fd, std::uint64_t length, std::string name)
-        : descriptor(fd), size(length), path(std::move(name)) {}
+struct CFileToOverwrite::File {
+    File(CDescriptor file, std::uint64_t length, std::string name)
+        : descriptor(std::move(file)), size(length), path(std::move(name)) {}
 
     CDescriptor descriptor;
     std::uint64_t size;
     std::string path;
 };
 
-CFileInPlace::CFileInPlace() = default;
-CFileInPlace::~CFileInPlace() = default;
+CFileToOverwrite::CFileToOverwrite() = default;
+CFileToOverwrite::~CFileToOverwrite() = default;
 
-bool CFileInPlace::Open(const CString& path) {
+bool CFileToOverwrite::Open(const CString& path) {
     m_file.reset();
     const std::string file = HostPath(path.Bytes());
-    if (TakeStep(StepKind::Open, file) != StepPlan::Go) {
+    if (TakeStep(StepKind::Open, file).plan != StepPlan::Go) {
         return false;
     }
     struct stat existing {};
@@ -382,30 +382,31 @@ bool CFileInPlace::Open(const CString& path) {
         !S_ISREG(existing.st_mode) || (existing.st_mode & S_IWUSR) == 0) {
         return false;
     }
-    const int descriptor = open(file.c_str(), O_WRONLY | O_CLOEXEC);
-    if (descriptor < 0) {
+    CDescriptor descriptor(open(file.c_str(), O_WRONLY | O_CLOEXEC));
+    if (!descriptor) {
         return false;
     }
-    m_file = std::make_unique<File>(descriptor, static_cast<std::uint64_t>(existing.st_size), file);
-    headless::TheMachine().events.push_back("write in place: " + path.Bytes());
+    m_file = std::make_unique<File>(std::move(descriptor),
+                                    static_cast<std::uint64_t>(existing.st_size), file);
+    headless::TheMachine().events.push_back("overwrite: " + path.Bytes());
     return true;
 }
 
-std::uint64_t CFileInPlace::Size() const {
+std::uint64_t CFileToOverwrite::Size() const {
     return m_file ? m_file->size : 0;
 }
 
-bool CFileInPlace::WriteAt(std::uint64_t offset, std::string_view bytes) {
+bool CFileToOverwrite::WriteAt(std::uint64_t offset, std::string_view bytes) {
     return m_file && WriteBytesAt(m_file->descriptor.get(), offset, bytes, m_file->path);
 }
 
 // Wine sets a length by writing a zero byte past it and cutting the file there: where the cut
 // is refused, the file keeps that byte, and the change is reported done all the same.
-bool CFileInPlace::SetLength(std::uint64_t length) {
+bool CFileToOverwrite::SetLength(std::uint64_t length) {
     if (!m_file) {
         return false;
     }
-    const StepPlan plan = TakeStep(StepKind::SetLength, m_file->path);
+    const StepPlan plan = TakeStep(StepKind::SetLength, m_file->path).plan;
     struct stat now {};
     const int fd = m_file->descriptor.get();
     if (plan == StepPlan::Fail || fstat(fd, &now) != 0) {
@@ -427,8 +428,8 @@ bool CFileInPlace::SetLength(std::uint64_t length) {
     return true;
 }
 
-bool CFileInPlace::Flush() {
-    return m_file && TakeStep(StepKind::Flush, m_file->path) == StepPlan::Go &&
+bool CFileToOverwrite::Flush() {
+    return m_file && TakeStep(StepKind::Flush, m_file->path).plan == StepPlan::Go &&
            FlushFile(m_file->descriptor.get());
 }
 

@@ -89,10 +89,9 @@ using RegistryValues = std::map<std::string, RegistryValue, CaseInsensitiveLess>
 
 constexpr int kHeldForGood = -1;
 
-struct Machine {
-    // Set up by tests. Paths of the host's file system are as the program gave them, with
-    // backslashes made into slashes.
-
+// The machine as a test sets it up, and as it stays when the program starts anew. Paths of the
+// host's file system are as the program gave them, with backslashes made into slashes.
+struct MachineSetUp {
     // The keys under HKEY_LOCAL_MACHINE that hold values, by full path.
     std::map<std::string, RegistryValues, CaseInsensitiveLess> registry;
     // The program's environment; the system folder is C:\WINDOWS\system32.
@@ -104,28 +103,6 @@ struct Machine {
     std::string moduleFolder = "\\Program Files\\Velkan Launcher\\";
     // The system's message texts by error or result code, exactly as FormatMessage gives them.
     std::map<DWORD, std::string> systemMessages;
-    // The next creation of an XML document object fails with this result.
-    std::optional<HRESULT> createInstanceFailure;
-    // The call-th start of a program (the first is 1) fails with that system error code, as a
-    // missing or broken program makes it fail: an event "failed start: <command line>".
-    struct StartFailure {
-        int call;
-        DWORD error;
-    };
-    std::optional<StartFailure> startFailure;
-    // The faults of the disk that a test plans, each at the step-th step that the program takes
-    // on files (counted from 1 in diskSteps), as a full disk, a flaky drive, a program that holds
-    // the file or a power cut would. A step that fails gives `result` where the system's own call
-    // can say so (making a new file, moving, replacing); writing and flushing fail as errors of
-    // the disk. The steps are those of StepKind; the system's moving aside leaves an empty file of
-    // its own under the backup name when it fails, as Wine's does. Looking at the disk (whether a
-    // file is there, a link, replaceable; a folder's entries) is no step.
-    struct PlannedFault {
-        int step;
-        DiskFault fault;
-        CFileStep result = CFileStep::Failed;
-    };
-    std::vector<PlannedFault> diskFaults;
     // Files that another program holds open without sharing, for the next so many attempts to
     // put a new file in their place, or kHeldForGood. Each attempt that finds one held is an
     // event "replace held: <path>"; while held, such a file does not open for writing either.
@@ -159,6 +136,33 @@ struct Machine {
     std::set<DWORD> runningLaunchers;
     // The program's process id, which names its side files; its mark lives as long as it runs.
     DWORD processId = 4000;
+};
+
+// One run of the program: what a test plans for it, and what the program did.
+struct ProgramRun {
+    // The next creation of an XML document object fails with this result.
+    std::optional<HRESULT> createInstanceFailure;
+    // The call-th start of a program (the first is 1) fails with that system error code, as a
+    // missing or broken program makes it fail: an event "failed start: <command line>".
+    struct StartFailure {
+        int call;
+        DWORD error;
+    };
+    std::optional<StartFailure> startFailure;
+    // The faults of the disk that a test plans, each at the step-th step that the program takes
+    // on files (counted from 1 in diskSteps), as a full disk, a flaky drive, a program that holds
+    // the file or a power cut would. A step that fails gives `result` where the system's own call
+    // can say so (making a new file, moving, replacing); writing and flushing fail as errors of
+    // the disk. The steps are those of StepKind; the system's moving aside leaves an empty file of
+    // its own under the backup name when it fails, as Wine's does. Looking at the disk (whether a
+    // file is there, a link, replaceable; a folder's entries) is no step.
+    struct PlannedFault {
+        int step;
+        DiskFault fault;
+        CFileStep result = CFileStep::Failed;
+    };
+    std::vector<PlannedFault> diskFaults;
+    // What the user does while a dialog runs.
     std::deque<UserScript> userScripts;
 
     // What the program did, in order. Every box was answered with IDOK.
@@ -166,7 +170,7 @@ struct Machine {
     std::vector<ProcessStart> processStarts;
     // Everything observable: "box: <text>", "start: <command line>", "failed start: <command
     // line>", "sleep: <ms>", "replace: <path as the program gave it>", "replace held: <path>",
-    // "replace denied: <path>", "write in place: <path>", "controlcontainer", "coinit",
+    // "replace denied: <path>", "overwrite: <path>", "controlcontainer", "coinit",
     // "oleinit".
     std::vector<std::string> events;
     std::vector<IconDraw> iconDraws;
@@ -185,11 +189,14 @@ struct Machine {
     std::optional<bool> marked;
 };
 
+struct Machine : MachineSetUp, ProgramRun {};
+
 Machine& TheMachine();
 // Everything back to a fresh machine. Dialogs that are open stay open.
 void Reset();
-// The program starts anew, as another process, on the machine as it was left: its files, its
-// registry and the other programs stay; what the program did, its mark and the faults go.
+// The program starts anew, as another process, on the machine as it was left: what was set up
+// stays, its files and the other programs too; the run (its faults, what the program did, its
+// mark) goes.
 void Restart();
 // The power goes: every byte written to a file since that file was last flushed is lost, and
 // the bytes it held before come back where they were overwritten, while names made or changed,

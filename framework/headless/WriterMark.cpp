@@ -8,8 +8,8 @@ bool AfxMarkSideFilesInUse() {
     headless::Machine& machine = headless::TheMachine();
     if (!machine.marked) {
         machine.marked =
-            headless::detail::TakeStep(headless::StepKind::Mark, "side files of this process") ==
-            headless::detail::StepPlan::Go;
+            headless::detail::TakeStep(headless::StepKind::Mark, "side files of this process")
+                .plan == headless::detail::StepPlan::Go;
     }
     return *machine.marked;
 }

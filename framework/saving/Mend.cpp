@@ -2,7 +2,7 @@
 
 #include "framework/FileSystem.h"
 #include "framework/Process.h"
-#include "framework/saving/InPlace.h"
+#include "framework/saving/Overwrite.h"
 #include "framework/saving/SideFiles.h"
 #include "framework/saving/Tries.h"
 
@@ -14,14 +14,13 @@ namespace {
 // the target, read back, holds it. Never the other way round: the copy does not take the
 // target's name, which would put a plain file where the player's link was. Whether the copy is
 // gone.
-bool PutBack(const CString& copy, const CString& target) {
+bool PutOldTextBack(const CString& copy, const CString& target) {
     const std::optional<std::string> text = AfxReadFile(copy);
-    CFileInPlace file;
-    if (!text || !file.Open(target)) {
-        return false;
-    }
-    const std::optional<std::string> now = AfxReadFile(target);
-    return now && Overwrite(file, target, *text, *now) == CHeldText::NewText && Delete(copy);
+    CFileToOverwrite file;
+    const std::optional<std::string> now = text ? OpenAndRead(file, target) : std::nullopt;
+    // The copy's old text is the new text of this write.
+    return now && Overwrite(file, target, *text, *now) == CHeldText::NewText &&
+           DeleteOutdated(copy);
 }
 
 } // namespace
@@ -46,7 +45,7 @@ CString AfxMendReplacedFile(const CString& target) {
             continue;
         }
         switch (found.kind) {
-        case CSideFile::MovedAside:
+        case CSideFile::Old:
             // Where the target stands again (the replacing was done, or something wrote the file
             // since), the file moved aside is only an outdated copy.
             if (Exists(target)) {
@@ -57,12 +56,12 @@ CString AfxMendReplacedFile(const CString& target) {
                 textAside = found.path;
             }
             break;
-        case CSideFile::OldCopy:
-            if (!PutBack(found.path, target)) {
+        case CSideFile::Copy:
+            if (!PutOldTextBack(found.path, target)) {
                 textAside = found.path;
             }
             break;
-        case CSideFile::NewText:
+        case CSideFile::Tmp:
             AfxDeleteFile(found.path);
             break;
         }

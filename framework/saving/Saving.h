@@ -10,14 +10,14 @@
 //
 // The rules that every way of saving here keeps:
 // - A file that holds a complete text that the player had (the target moved aside by the
-//   system's replacing, the copy of the old text of a file written where it stands) goes only
+//   system's replacing, the copy of the old text of a file overwritten) goes only
 //   after the step that makes it redundant has been seen to succeed: the text is back under the
 //   target's name, or the new text has taken its place. Where that step fails, the file stays,
 //   and the next start mends it (AfxMendReplacedFile).
-// - A whole write stands: no later start puts an older text back. A write where the file stands
-//   counts only once the file, flushed and read back, holds exactly the new text and no copy of
-//   an older text is left; a copy that cannot go makes the write put the old text back and fail,
-//   so that the file and its copy always agree.
+// - A whole write stands: no later start puts an older text back. A file overwritten where it
+//   stands counts as written only once the file, flushed and read back, holds exactly the new text
+//   and no copy of an older text is left; a copy that cannot go makes the write put the old text
+//   back and fail, so that the file and its copy always agree.
 // - Whatever a later step relies on is flushed before that step: a power cut loses what was
 //   not.
 
@@ -33,8 +33,8 @@ constexpr DWORD AFX_REPLACE_RETRY_DELAY = 200;
 // Players may change the game's files without being allowed to add files to its folders (an
 // installation shared between accounts, or an installer that opened only its own files to
 // users). There the new file cannot be made, or the system keeps refusing it the target's place,
-// and then an existing target that opens for writing is written where it stands instead, its old
-// text kept meanwhile beside it, or in the player's own folder of the launcher (in the
+// and then an existing target that opens for writing is overwritten where it stands instead, its
+// old text kept meanwhile beside it, or in the player's own folder of the launcher (in the
 // application data) where the folder takes no copy either. Without room for a copy anywhere, the
 // file is not written.
 //
@@ -42,13 +42,13 @@ constexpr DWORD AFX_REPLACE_RETRY_DELAY = 200;
 // another launcher would take its side files for a dead launch's and mend them while it writes,
 // and without them no file would be whole or nothing.
 //
-// A target that is a link (AfxIsLinked) is written where it points: the file it names gets the
+// A target that is a link (AfxIsLinked) is overwritten where it points: the file it names gets the
 // new bytes, and the link and every other name of that file stay. Its old text is kept complete
 // beside the link meanwhile, so that a write cut short can be undone. A link whose file is out
 // of reach stays the link: nothing takes its name.
 //
 // A target with a dead launch's copy of an older text beside it (its write was cut short, and
-// the copy could not go back) is written where it stands with that copy as its copy, which then
+// the copy could not go back) is overwritten with that copy as its copy, which then
 // goes with the others.
 //
 // FALSE, with the target as it was, when the folder is missing, the target carries the

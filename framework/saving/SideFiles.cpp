@@ -14,12 +14,12 @@ namespace {
 
 const char* KindName(CSideFile kind) {
     switch (kind) {
-    case CSideFile::NewText:
-        return "tmp";
-    case CSideFile::MovedAside:
+    case CSideFile::Old:
         return "old";
-    case CSideFile::OldCopy:
+    case CSideFile::Copy:
         return "copy";
+    case CSideFile::Tmp:
+        return "tmp";
     }
     return "";
 }
@@ -71,18 +71,20 @@ std::string PathChecksum(const std::string& path) {
     return digits;
 }
 
-// What the names of the target's side files begin with in a place, before ".<kind>~<id>";
-// none where the player has no folder of their own.
-std::optional<std::string> Stem(const CString& target, CSideFolder where) {
-    const std::string& path = target.Bytes();
-    if (where == CSideFolder::BesideTarget) {
-        return path;
-    }
+// What the names of the target's side files in the player's own folder begin with, before
+// ".<kind>~<id>"; none where the player has no folder of their own.
+std::optional<std::string> PlayersOwnStem(const CString& target) {
     const std::string folder = PlayersOwnFolder();
     if (folder.empty()) {
         return std::nullopt;
     }
+    const std::string& path = target.Bytes();
     return folder + path.substr(FolderOf(path).size()) + "." + PathChecksum(path);
+}
+
+// The name of this process's side file of that kind after a stem.
+CString NameAfter(const std::string& stem, CSideFile kind) {
+    return CString(stem + "." + KindName(kind) + "~" + std::to_string(AfxGetCurrentProcessId()));
 }
 
 // The side files of a stem in its folder, in the order the folder lists them.
@@ -99,8 +101,7 @@ void FindUnder(const std::string& stem, std::vector<CSideFileFound>& found) {
             continue;
         }
         const std::string_view rest = std::string_view(name).substr(stemName.size());
-        for (const CSideFile kind :
-             {CSideFile::NewText, CSideFile::MovedAside, CSideFile::OldCopy}) {
+        for (const CSideFile kind : {CSideFile::Old, CSideFile::Copy, CSideFile::Tmp}) {
             const std::string middle = std::string(".") + KindName(kind) + "~";
             if (rest.size() <= middle.size() || !SameName(rest.substr(0, middle.size()), middle)) {
                 continue;
@@ -114,12 +115,13 @@ void FindUnder(const std::string& stem, std::vector<CSideFileFound>& found) {
 
 } // namespace
 
-std::optional<CString> SideFileName(const CString& target, CSideFile kind, CSideFolder where) {
-    const auto stem = Stem(target, where);
-    if (!stem) {
-        return std::nullopt;
-    }
-    return CString(*stem + "." + KindName(kind) + "~" + std::to_string(AfxGetCurrentProcessId()));
+CString SideFileName(const CString& target, CSideFile kind) {
+    return NameAfter(target.Bytes(), kind);
+}
+
+std::optional<CString> SideFileInPlayersOwnFolder(const CString& target, CSideFile kind) {
+    const auto stem = PlayersOwnStem(target);
+    return stem ? std::optional<CString>(NameAfter(*stem, kind)) : std::nullopt;
 }
 
 bool MakePlayersOwnFolder() {
@@ -130,10 +132,9 @@ bool MakePlayersOwnFolder() {
 
 std::vector<CSideFileFound> FindSideFiles(const CString& target) {
     std::vector<CSideFileFound> found;
-    for (const CSideFolder where : {CSideFolder::BesideTarget, CSideFolder::PlayersOwn}) {
-        if (const auto stem = Stem(target, where)) {
-            FindUnder(*stem, found);
-        }
+    FindUnder(target.Bytes(), found);
+    if (const auto stem = PlayersOwnStem(target)) {
+        FindUnder(*stem, found);
     }
     std::stable_sort(found.begin(), found.end(),
                      [](const CSideFileFound& left, const CSideFileFound& right) {
@@ -151,7 +152,7 @@ bool Exists(const CString& path) {
     return finder.FindFile(path) != FALSE;
 }
 
-CNewTextFile::~CNewTextFile() {
+CTmpFile::~CTmpFile() {
     if (!m_kept) {
         AfxDeleteFile(m_path);
     }

@@ -5,25 +5,26 @@
 #include <optional>
 #include <vector>
 
-// The files that saving makes for a target, named after the target and the process that made
-// them: "<target>.tmp~<process id>", a new text that is to take the target's place or become a
-// copy; "<target>.old~<process id>", the target that the system's replacing moves aside on the
-// way; and "<target>.copy~<process id>", a complete copy of the old text of a target written
-// where it stands. A launch cut short (a power cut, the launcher ended from the task manager,
-// Wine crashing) may leave any of them behind, the target moved aside included.
-//
-// Where the target's folder takes no new files, the copy and the new text that becomes it are
-// kept in the player's own folder of the launcher in the application data instead, named
-// "<target's name>.<checksum of the target's path>.copy~<process id>" (and ".tmp~"), so that
-// the next start finds them for that target and no other.
-enum class CSideFile { MovedAside, OldCopy, NewText };
-enum class CSideFolder { BesideTarget, PlayersOwn };
+// The files that saving makes for a target, named after the target, their kind and the process
+// that made them. A launch cut short (a power cut, the launcher ended from the task manager, Wine
+// crashing) may leave any of them behind, the target moved aside included.
+enum class CSideFile {
+    Old,  // "<target>.old~<process id>": the target, moved aside by the system's replacing
+    Copy, // "<target>.copy~<process id>": a whole copy of the old text of a target overwritten
+    Tmp,  // "<target>.tmp~<process id>": a new text, to replace the target or become a copy
+};
+// They lie beside the target; where the target's folder takes no new files, the copy and the new
+// text that becomes it lie in the player's own folder of the launcher in the application data,
+// named "<target's name>.<checksum of the target's path>.copy~<process id>" (and ".tmp~"), so
+// that the next start finds them for that target and no other.
 
-// The name of a side file of this process; none where the player has no folder of their own.
-std::optional<CString> SideFileName(const CString& target, CSideFile kind,
-                                    CSideFolder where = CSideFolder::BesideTarget);
+// The name of a side file of this process beside the target.
+CString SideFileName(const CString& target, CSideFile kind);
+// The name of a side file of this process in the player's own folder; none where the player has
+// no folder for application data.
+std::optional<CString> SideFileInPlayersOwnFolder(const CString& target, CSideFile kind);
 
-// The player's own folder of the launcher, made where it is missing; none where it cannot be.
+// Makes the player's own folder of the launcher where it is missing; whether it stands.
 bool MakePlayersOwnFolder();
 
 struct CSideFileFound {
@@ -46,14 +47,14 @@ bool WriterRuns(DWORD writer);
 // Whether a file or folder stands under this name, as the system shows it.
 bool Exists(const CString& path);
 
-// A new file for a target that is deleted when this object goes, unless it is kept: it has
-// taken the target's place or another name.
-class CNewTextFile {
+// A new text for a target, deleted when this object goes unless it is kept: it has taken the
+// target's place or another name.
+class CTmpFile {
 public:
-    explicit CNewTextFile(CString path) : m_path(std::move(path)) {}
-    ~CNewTextFile();
-    CNewTextFile(const CNewTextFile&) = delete;
-    CNewTextFile& operator=(const CNewTextFile&) = delete;
+    explicit CTmpFile(CString path) : m_path(std::move(path)) {}
+    ~CTmpFile();
+    CTmpFile(const CTmpFile&) = delete;
+    CTmpFile& operator=(const CTmpFile&) = delete;
 
     const CString& Path() const { return m_path; }
     // The file has moved on: nothing is left to delete.

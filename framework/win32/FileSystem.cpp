@@ -92,7 +92,7 @@ CFileStep AfxWriteNewFile(const CString& path, const std::string& bytes) {
                                                                          : CFileStep::Failed;
 }
 
-CFileStep AfxPutInPlace(const CString& file, const CString& target, const CString& backup) {
+CFileStep AfxSystemReplace(const CString& file, const CString& target, const CString& backup) {
     const DWORD attributes = ::GetFileAttributesA(target);
     if (attributes == INVALID_FILE_ATTRIBUTES) {
         return AfxMoveToFreePath(file, target);
@@ -179,15 +179,15 @@ bool AfxIsReplaceable(const CString& path) {
     return file || ::GetLastError() != ERROR_ACCESS_DENIED;
 }
 
-struct CFileInPlace::File {
+struct CFileToOverwrite::File {
     CKernelHandle handle;
     std::uint64_t size;
 };
 
-CFileInPlace::CFileInPlace() = default;
-CFileInPlace::~CFileInPlace() = default;
+CFileToOverwrite::CFileToOverwrite() = default;
+CFileToOverwrite::~CFileToOverwrite() = default;
 
-bool CFileInPlace::Open(const CString& path) {
+bool CFileToOverwrite::Open(const CString& path) {
     CKernelHandle handle(::CreateFileA(path, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                        nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     LARGE_INTEGER size;
@@ -200,19 +200,19 @@ bool CFileInPlace::Open(const CString& path) {
     return true;
 }
 
-std::uint64_t CFileInPlace::Size() const {
+std::uint64_t CFileToOverwrite::Size() const {
     return m_file ? m_file->size : 0;
 }
 
-bool CFileInPlace::WriteAt(std::uint64_t offset, std::string_view bytes) {
+bool CFileToOverwrite::WriteAt(std::uint64_t offset, std::string_view bytes) {
     return m_file && MoveTo(m_file->handle.get(), offset) && WriteAll(m_file->handle.get(), bytes);
 }
 
-bool CFileInPlace::SetLength(std::uint64_t length) {
+bool CFileToOverwrite::SetLength(std::uint64_t length) {
     return m_file && MoveTo(m_file->handle.get(), length) &&
            ::SetEndOfFile(m_file->handle.get()) != FALSE;
 }
 
-bool CFileInPlace::Flush() {
+bool CFileToOverwrite::Flush() {
     return m_file && ::FlushFileBuffers(m_file->handle.get()) != FALSE;
 }

@@ -25,7 +25,7 @@ const std::vector<CContractCase> kCases = {
     {S::Plain, T::Delete, {"true", {}}},
     {S::Plain, T::IsReplaceable, {"true", {{"file", kOld}}}},
     {S::Plain, T::IsLinked, {"false", {{"file", kOld}}}},
-    {S::Plain, T::WriteInPlace, {"opened at 12 bytes, written", {{"file", kInPlace}}}},
+    {S::Plain, T::Overwrite, {"opened at 12 bytes, written", {{"file", kInPlace}}}},
     {S::Plain, T::Find, {"found file", {{"file", kOld}}}},
     {S::Plain, T::ShortName, {"a path to it", {{"file", kOld}}}},
 
@@ -40,7 +40,7 @@ const std::vector<CContractCase> kCases = {
     {S::HeldSharingAll, T::Delete, {"true", {}}},
     {S::HeldSharingAll, T::IsReplaceable, {"true", {{"file", kOld}}}},
     {S::HeldSharingAll, T::IsLinked, {"false", {{"file", kOld}}}},
-    {S::HeldSharingAll, T::WriteInPlace, {"opened at 12 bytes, written", {{"file", kInPlace}}}},
+    {S::HeldSharingAll, T::Overwrite, {"opened at 12 bytes, written", {{"file", kInPlace}}}},
     {S::HeldSharingAll, T::Find, {"found file", {{"file", kOld}}}},
     {S::HeldSharingAll, T::ShortName, {"a path to it", {{"file", kOld}}}},
 
@@ -60,9 +60,7 @@ const std::vector<CContractCase> kCases = {
     {S::HeldSharingNoDelete, T::Delete, {"false", {{"file", kOld}}}},
     {S::HeldSharingNoDelete, T::IsReplaceable, {"true", {{"file", kOld}}}},
     {S::HeldSharingNoDelete, T::IsLinked, {"false", {{"file", kOld}}}},
-    {S::HeldSharingNoDelete,
-     T::WriteInPlace,
-     {"opened at 12 bytes, written", {{"file", kInPlace}}}},
+    {S::HeldSharingNoDelete, T::Overwrite, {"opened at 12 bytes, written", {{"file", kInPlace}}}},
     {S::HeldSharingNoDelete, T::Find, {"found file", {{"file", kOld}}}},
     {S::HeldSharingNoDelete, T::ShortName, {"a path to it", {{"file", kOld}}}},
 
@@ -77,7 +75,7 @@ const std::vector<CContractCase> kCases = {
     {S::HeldSharingNothing, T::Delete, {"false", {{"file", kOld}}}},
     {S::HeldSharingNothing, T::IsReplaceable, {"true", {{"file", kOld}}}},
     {S::HeldSharingNothing, T::IsLinked, {"false", {{"file", kOld}}}},
-    {S::HeldSharingNothing, T::WriteInPlace, {"not opened", {{"file", kOld}}}},
+    {S::HeldSharingNothing, T::Overwrite, {"not opened", {{"file", kOld}}}},
     {S::HeldSharingNothing, T::Find, {"found file", {{"file", kOld}}}},
     {S::HeldSharingNothing, T::ShortName, {"a path to it", {{"file", kOld}}}},
 
@@ -89,7 +87,7 @@ const std::vector<CContractCase> kCases = {
     {S::ReadOnly, T::Delete, {"false", {{"file", kOld}}}},
     {S::ReadOnly, T::IsReplaceable, {"false", {{"file", kOld}}}},
     {S::ReadOnly, T::IsLinked, {"false", {{"file", kOld}}}},
-    {S::ReadOnly, T::WriteInPlace, {"not opened", {{"file", kOld}}}},
+    {S::ReadOnly, T::Overwrite, {"not opened", {{"file", kOld}}}},
     {S::ReadOnly, T::Find, {"found file", {{"file", kOld}}}},
     {S::ReadOnly, T::ShortName, {"a path to it", {{"file", kOld}}}},
 
@@ -102,7 +100,7 @@ const std::vector<CContractCase> kCases = {
     {S::InMissingFolder, T::Delete, {"true", {}}},
     {S::InMissingFolder, T::IsReplaceable, {"true", {}}},
     {S::InMissingFolder, T::IsLinked, {"false", {}}},
-    {S::InMissingFolder, T::WriteInPlace, {"not opened", {}}},
+    {S::InMissingFolder, T::Overwrite, {"not opened", {}}},
     {S::InMissingFolder, T::Find, {"found nothing", {}}},
     {S::InMissingFolder, T::ShortName, {"empty", {}}},
 
@@ -122,7 +120,7 @@ const std::vector<CContractCase> kCases = {
     {S::SymbolicLink, T::IsReplaceable, {"true", {{"file", kOld}, {"target", kOld}}}},
     {S::SymbolicLink, T::IsLinked, {"true", {{"file", kOld}, {"target", kOld}}}},
     {S::SymbolicLink,
-     T::WriteInPlace,
+     T::Overwrite,
      {"opened at 12 bytes, written", {{"file", kInPlace}, {"target", kInPlace}}}},
     {S::SymbolicLink, T::Find, {"found file", {{"file", kOld}, {"target", kOld}}}},
     {S::SymbolicLink, T::ShortName, {"a path to it", {{"file", kOld}, {"target", kOld}}}},
@@ -136,7 +134,7 @@ const std::vector<CContractCase> kCases = {
     {S::HardLink, T::IsReplaceable, {"true", {{"file", kOld}, {"second", kOld}}}},
     {S::HardLink, T::IsLinked, {"true", {{"file", kOld}, {"second", kOld}}}},
     {S::HardLink,
-     T::WriteInPlace,
+     T::Overwrite,
      {"opened at 12 bytes, written", {{"file", kInPlace}, {"second", kInPlace}}}},
     {S::HardLink, T::Find, {"found file", {{"file", kOld}, {"second", kOld}}}},
     {S::HardLink, T::ShortName, {"a path to it", {{"file", kOld}, {"second", kOld}}}},
@@ -150,7 +148,7 @@ const std::vector<CContractCase> kCases = {
     {S::LinkOutOfReach, T::Delete, {"true", {{"file", kUnreadable}}}},
     {S::LinkOutOfReach, T::IsReplaceable, {"true", {{"file", kUnreadable}}}},
     {S::LinkOutOfReach, T::IsLinked, {"false", {{"file", kUnreadable}}}},
-    {S::LinkOutOfReach, T::WriteInPlace, {"not opened", {{"file", kUnreadable}}}},
+    {S::LinkOutOfReach, T::Overwrite, {"not opened", {{"file", kUnreadable}}}},
     {S::LinkOutOfReach, T::Find, {"found nothing", {{"file", kUnreadable}}}},
     {S::LinkOutOfReach, T::ShortName, {"empty", {{"file", kUnreadable}}}},
 };
@@ -197,8 +195,8 @@ const char* StepName(Step step) {
         return "whether replaceable";
     case T::IsLinked:
         return "whether linked";
-    case T::WriteInPlace:
-        return "write in place";
+    case T::Overwrite:
+        return "overwrite";
     case T::Find:
         return "find";
     case T::ShortName:
@@ -225,8 +223,8 @@ const char* Answer(bool answer) {
     return answer ? "true" : "false";
 }
 
-std::string WriteInPlace(const CString& path) {
-    CFileInPlace file;
+std::string Overwrite(const CString& path) {
+    CFileToOverwrite file;
     if (!file.Open(path)) {
         return "not opened";
     }
@@ -301,7 +299,7 @@ std::string StepOutcome(const CContractCase& test, const CString& folder, CDiskV
     case T::WriteNew:
         return StepText(AfxWriteNewFile(path, kNewText));
     case T::PutInPlace:
-        return StepText(AfxPutInPlace(folder + "\\new", path, path + ".old"));
+        return StepText(AfxSystemReplace(folder + "\\new", path, path + ".old"));
     case T::MoveAway:
         return StepText(AfxMoveToFreePath(path, folder + "\\moved"));
     case T::MoveOnto:
@@ -312,8 +310,8 @@ std::string StepOutcome(const CContractCase& test, const CString& folder, CDiskV
         return Answer(AfxIsReplaceable(path));
     case T::IsLinked:
         return Answer(AfxIsLinked(path));
-    case T::WriteInPlace:
-        return WriteInPlace(path);
+    case T::Overwrite:
+        return Overwrite(path);
     case T::Find:
         return Find(path);
     case T::ShortName: {

@@ -30,13 +30,13 @@ enum class Subject {
 enum class Step {
     Read,          // AfxReadFile
     WriteNew,      // AfxWriteNewFile with "new text"
-    PutInPlace,    // AfxPutInPlace of "new" with "file.old" as the backup
+    PutInPlace,    // AfxSystemReplace of "new" with "file.old" as the backup
     MoveAway,      // AfxMoveToFreePath to "moved"
     MoveOnto,      // AfxMoveToFreePath of "new" to the name
     Delete,        // AfxDeleteFile
     IsReplaceable, // AfxIsReplaceable
     IsLinked,      // AfxIsLinked
-    WriteInPlace,  // CFileInPlace: Open, Size, WriteAt "in place" at 0, SetLength 8, Flush
+    Overwrite,     // CFileToOverwrite: Open, Size, WriteAt "in place" at 0, SetLength 8, Flush
     Find,          // CFileFind: FindFile, FindNextFile, GetFileName, IsDirectory
     ShortName,     // AfxGetShortPathName
 };

@@ -128,7 +128,7 @@ TEST_F(FileSystemTest, BytesThatGoGiveTheirRoomBack) {
     EXPECT_TRUE(AfxDeleteFile(WindowsPath("linked"))); // its second name keeps the bytes
     EXPECT_EQ(free, 10u);
     {
-        CFileInPlace file;
+        CFileToOverwrite file;
         ASSERT_TRUE(file.Open(WindowsPath("second")));
         EXPECT_TRUE(file.SetLength(2));
     }

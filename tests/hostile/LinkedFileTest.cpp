@@ -89,10 +89,10 @@ TEST(LinkedFile, AWriteRefusedPartWayLeavesTheLinkedFileAsItWasAndNoCopy) {
     EXPECT_EQ(FilesIn(elsewhere.Path()), (Files{{"options.xml", old}}));
     EXPECT_EQ(FilesIn(folder.Path()), (Files{{"options.xml", old}}));
     EXPECT_TRUE(fs::is_symlink(folder.Path() / "options.xml"));
-    EXPECT_EQ(headless::TheMachine().events, std::vector<std::string>{"write in place: " + path});
+    EXPECT_EQ(headless::TheMachine().events, std::vector<std::string>{"overwrite: " + path});
 }
 
-// A launch cut short while it wrote a linked options.xml in place left the file part new, part
+// A launch cut short while it overwrote a linked options.xml left the file part new, part
 // old, with the complete copy of the old text beside the link. The next start puts the old text
 // back into the file that the link names before reading it; its launch then writes the file as
 // usual, and the copy is gone.

@@ -1,6 +1,6 @@
 #include "framework/headless/sim/Cache.h"
 
-#include "framework/headless/sim/Descriptor.h"
+#include "framework/headless/sim/Ownership.h"
 
 #include <fcntl.h>
 #include <map>

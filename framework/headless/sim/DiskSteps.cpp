@@ -14,59 +14,47 @@ std::string Describe(const DiskStep& step) {
 
 namespace detail {
 
-namespace {
-
-// What the last step that failed gives.
-CFileStep g_failure = CFileStep::Failed;
-
-} // namespace
-
-StepPlan TakeStep(StepKind kind, const std::string& path, const std::string& from) {
+TakenStep TakeStep(StepKind kind, const std::string& path, const std::string& from) {
     Machine& machine = TheMachine();
     const int number = ++machine.diskSteps;
     machine.diskLog.push_back({number, kind, path, from});
-    g_failure = CFileStep::Failed;
     if (machine.stopped) {
-        return StepPlan::Fail;
+        return {StepPlan::Fail, CFileStep::Failed};
     }
     if (machine.failingForGood) {
-        g_failure = *machine.failingForGood;
-        return StepPlan::Fail;
+        return {StepPlan::Fail, *machine.failingForGood};
     }
     const auto planned =
         std::find_if(machine.diskFaults.begin(), machine.diskFaults.end(),
                      [number](const Machine::PlannedFault& fault) { return fault.step == number; });
     if (planned == machine.diskFaults.end()) {
-        return StepPlan::Go;
+        return {StepPlan::Go, CFileStep::Done};
     }
     ++machine.faultsMet;
-    g_failure = planned->result;
+    const auto fails = [planned](StepPlan plan) { return TakenStep{plan, planned->result}; };
+    const bool writes = kind == StepKind::Write;
     switch (planned->fault) {
     case DiskFault::FailOnce:
-        return StepPlan::Fail;
+        return fails(StepPlan::Fail);
     case DiskFault::FailForGood:
         machine.failingForGood = planned->result;
-        return StepPlan::Fail;
+        return fails(StepPlan::Fail);
     case DiskFault::WritePart:
-        return kind == StepKind::Write ? StepPlan::WritePart : StepPlan::Fail;
+        return fails(writes ? StepPlan::WritePart : StepPlan::Fail);
     case DiskFault::Last:
         machine.stopped = true;
-        return StepPlan::Fail;
+        return fails(StepPlan::Fail);
     case DiskFault::LastMidWrite:
         machine.stopped = true;
-        return kind == StepKind::Write ? StepPlan::WritePart : StepPlan::Fail;
+        return fails(writes ? StepPlan::WritePart : StepPlan::Fail);
     case DiskFault::PowerCut:
         machine.stopped = true;
         PowerCut();
-        return StepPlan::Fail;
+        return fails(StepPlan::Fail);
     case DiskFault::LengthNotSet:
-        return kind == StepKind::SetLength ? StepPlan::LengthKept : StepPlan::Fail;
+        return fails(kind == StepKind::SetLength ? StepPlan::LengthKept : StepPlan::Fail);
     }
-    return StepPlan::Fail;
-}
-
-CFileStep FailedStep() {
-    return g_failure;
+    return fails(StepPlan::Fail);
 }
 
 } // namespace detail

@@ -15,12 +15,18 @@ enum class StepPlan {
     LengthKept, // a change of length is reported done, but the file keeps its length
 };
 
-// The one place that every step of the program on the disk passes through: it counts and logs
-// the step, and tells what becomes of it (see Machine::diskFaults). Once the program has stopped,
-// every step fails and changes nothing. `from` names the file that a move moves.
-StepPlan TakeStep(StepKind kind, const std::string& path, const std::string& from = {});
+// What becomes of a step, and what a step that fails gives where the system's own call can say
+// so (making a new file, moving, replacing).
+struct TakenStep {
+    StepPlan plan;
+    CFileStep failure;
+};
 
-// What the step that failed last gives.
-CFileStep FailedStep();
+// Every step of the program on the disk passes through here: it counts and logs the step, and
+// tells what the plan of faults makes of it (see ProgramRun::diskFaults). Once the program has
+// stopped, every step fails and changes nothing. `from` names the file that a move moves. What
+// the machine's state refuses (a held file, a closed folder, a full disk) the step itself
+// decides.
+TakenStep TakeStep(StepKind kind, const std::string& path, const std::string& from = {});
 
 } // namespace headless::detail

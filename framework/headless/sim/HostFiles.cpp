@@ -1,5 +1,7 @@
 #include "framework/headless/sim/HostFiles.h"
 
+#include "framework/headless/sim/Ownership.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -61,8 +63,7 @@ std::string HostPath(const std::string& path) {
 }
 
 std::optional<std::string> ReadHostFile(const std::string& path) {
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
-                                                               std::fclose);
+    const CStream file(std::fopen(path.c_str(), "rb"));
     if (!file) {
         return std::nullopt;
     }

@@ -16,7 +16,7 @@ namespace {
 
 const std::string kOld = "<old>\r\n\tsix\r\n</old>\r\n";
 
-struct InPlaceCase {
+struct OverwriteCase {
     const char* name;
     std::function<void(const std::string& folder, const std::string& target)> prepare;
     std::string bytes;    // given to the replacement
@@ -30,11 +30,11 @@ void CloseFolder(const std::string& folder, const std::string&) {
     headless::TheMachine().closedFolders.insert(folder);
 }
 
-const InPlaceCase kInPlaceCases[] = {
+const OverwriteCase kOverwriteCases[] = {
     {"a folder that takes no new files, a longer text", CloseFolder,
-     "<new>\r\n\tlonger than the old text\r\n</new>\r\n", true, true, "write in place", 0},
+     "<new>\r\n\tlonger than the old text\r\n</new>\r\n", true, true, "overwrite", 0},
     {"a folder that takes no new files, a shorter text", CloseFolder, "<n/>\r\n", true, true,
-     "write in place", 0},
+     "overwrite", 0},
     {"a folder that takes no new files, and no target yet", CloseFolder, "<n/>\r\n", false, false,
      "", 0},
     {"a folder that takes no new files, a target the user may not change",
@@ -56,7 +56,7 @@ const InPlaceCase kInPlaceCases[] = {
          CloseFolder(folder, target);
          headless::TheMachine().freeBytes = 4;
      },
-     "<new>\r\n\tlonger than the old text\r\n</new>\r\n", true, false, "write in place", 0},
+     "<new>\r\n\tlonger than the old text\r\n</new>\r\n", true, false, "overwrite", 0},
     {"a folder that takes no new files, a disk with just the room for the longer text",
      [](const std::string& folder, const std::string& target) {
          CloseFolder(folder, target);
@@ -64,20 +64,20 @@ const InPlaceCase kInPlaceCases[] = {
          // old end.
          headless::TheMachine().freeBytes = kOld.size() + 5;
      },
-     "<new>\r\n\tten more\r\n</new>\r\n", true, true, "write in place", 0},
+     "<new>\r\n\tten more\r\n</new>\r\n", true, true, "overwrite", 0},
     {"a folder that takes no new files, a disk without room for the copy of the old text",
      [](const std::string& folder, const std::string& target) {
          CloseFolder(folder, target);
          headless::TheMachine().freeBytes = kOld.size() - 1;
      },
-     "<n/>\r\n", true, false, "write in place", 0},
+     "<n/>\r\n", true, false, "overwrite", 0},
     // Without a copy anywhere, a write cut short could leave part of each text.
     {"a folder that takes no new files, and a player without a folder of their own",
      [](const std::string& folder, const std::string& target) {
          CloseFolder(folder, target);
          headless::TheMachine().appDataFolder.clear();
      },
-     "<n/>\r\n", true, false, "write in place", 0},
+     "<n/>\r\n", true, false, "overwrite", 0},
     {"a disk that fills up in the middle of the new file",
      [](const std::string&, const std::string&) { headless::TheMachine().freeBytes = 10; },
      "<new>\r\n\tlonger than the old text\r\n</new>\r\n", true, false, "", 0},
@@ -87,7 +87,7 @@ const InPlaceCase kInPlaceCases[] = {
      [](const std::string&, const std::string& target) {
          headless::TheMachine().deniedReplaces[target] = headless::kHeldForGood;
      },
-     "<n/>\r\n", true, true, "write in place", 11}, // six tries refused, five pauses
+     "<n/>\r\n", true, true, "overwrite", 11}, // six tries refused, five pauses
     {"a replacing refused twice",
      [](const std::string&, const std::string& target) {
          headless::TheMachine().deniedReplaces[target] = 2;
@@ -95,8 +95,8 @@ const InPlaceCase kInPlaceCases[] = {
      "<n/>\r\n", true, true, "replace", 4},
 };
 
-TEST(WriteInPlace, AFolderThatTakesNoNewFilesGetsItsFilesWrittenWhereTheyStand) {
-    for (const auto& test : kInPlaceCases) {
+TEST(Overwrite, AFolderThatTakesNoNewFilesGetsItsFilesOverwritten) {
+    for (const auto& test : kOverwriteCases) {
         SCOPED_TRACE(test.name);
         headless::Reset();
         TempFolder folder;

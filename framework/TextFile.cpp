@@ -1,4 +1,4 @@
-#include "settings/TextFile.h"
+#include "framework/TextFile.h"
 
 void CTextFile::Line(int tabs, std::string_view text) {
     Indent(tabs);
