@@ -7,7 +7,6 @@
 #include "framework/headless/sim/Ownership.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdio>
 #include <fcntl.h>
 #include <fstream>
@@ -23,6 +22,7 @@ namespace {
 using headless::StepKind;
 using headless::detail::CDescriptor;
 using headless::detail::HostPath;
+using headless::detail::NamedFile;
 using headless::detail::StepPlan;
 using headless::detail::TakenStep;
 using headless::detail::TakeStep;
@@ -70,13 +70,6 @@ bool Lets(const std::string& file, DWORD share) {
 // because root may write anything.
 bool ReadOnly(const struct stat& status) {
     return (status.st_mode & S_IWUSR) == 0;
-}
-
-// The file that a name stands for, after every symbolic link, which is the file that Wine opens
-// and takes a step on; empty when there is none, as for a link whose file is out of reach.
-std::string NamedFile(const std::string& file) {
-    char named[PATH_MAX];
-    return realpath(file.c_str(), named) != nullptr ? std::string(named) : std::string();
 }
 
 bool MayChange(const std::string& file) {
@@ -335,28 +328,6 @@ bool AfxIsReplaceable(const CString& path) {
     }
     // The read-only attribute is checked by hand because root may write anything.
     return (existing.st_mode & S_IWUSR) != 0 && !S_ISDIR(existing.st_mode) && MayChange(file);
-}
-
-// As Wine 8 shows a file: a symbolic link as the file it names, known only by the final path
-// of that file lying elsewhere than under the link's own name; a hard link by its count of
-// names; a link whose file is out of reach as nothing at all.
-bool AfxIsLinked(const CString& path) {
-    const std::string file = HostPath(path.Bytes());
-    struct stat entry {};
-    if (stat(file.c_str(), &entry) != 0) {
-        return false;
-    }
-    if (entry.st_nlink > 1) {
-        return true;
-    }
-    const std::size_t separator = file.find_last_of('/');
-    const std::string folder = separator == std::string::npos ? "." : file.substr(0, separator);
-    const std::string finalFile = NamedFile(file);
-    const std::string finalFolder = NamedFile(folder);
-    if (finalFile.empty() || finalFolder.empty()) {
-        return false;
-    }
-    return finalFolder + "/" + file.substr(separator + 1) != finalFile;
 }
 
 struct CFileToOverwrite::File {

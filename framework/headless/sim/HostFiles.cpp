@@ -3,6 +3,7 @@
 #include "framework/headless/sim/Ownership.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -78,6 +79,11 @@ std::optional<std::string> ReadHostFile(const std::string& path) {
         return std::nullopt;
     }
     return bytes;
+}
+
+std::string NamedFile(const std::string& file) {
+    char named[PATH_MAX];
+    return realpath(file.c_str(), named) != nullptr ? std::string(named) : std::string();
 }
 
 } // namespace headless::detail

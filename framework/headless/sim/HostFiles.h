@@ -18,4 +18,8 @@ bool SameName(const std::string& left, const std::string& right);
 // included.
 std::optional<std::string> ReadHostFile(const std::string& path);
 
+// The file that a name stands for, after every symbolic link, which is the file that Wine opens
+// and takes a step on; empty when there is none, as for a link whose file is out of reach.
+std::string NamedFile(const std::string& file);
+
 } // namespace headless::detail
