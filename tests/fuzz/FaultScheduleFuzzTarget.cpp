@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::vector<FaultedRun> runs;
     for (int run = 0; run < kRuns; ++run) {
-        runs.push_back(RunLauncher(run != 1, schedule.faults[run]));
+        runs.push_back(RunLauncher(run == 1 ? Press::Escape : Press::Start, schedule.faults[run]));
     }
 
     const std::vector<std::string> broken = FinishAfterFaults(laid, Allowed(laid, runs));
@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::fprintf(stderr, "%s\n", line.c_str());
         }
         for (const FaultedRun& run : runs) {
-            std::fprintf(stderr, "a %s:\n", run.launch ? "launch" : "start");
+            std::fprintf(stderr, "a %s:\n", run.press == Press::Start ? "launch" : "start");
             for (const headless::DiskStep& step : run.steps) {
                 std::fprintf(
                     stderr, "  %s%s\n", headless::Describe(step).c_str(),

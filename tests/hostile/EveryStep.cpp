@@ -12,10 +12,12 @@ using headless::StepKind;
 
 namespace {
 
-void LinkTo(const fs::path& name, const fs::path& elsewhere, bool symbolic) {
+enum class Link { Symbolic, Hard };
+
+void LinkTo(const fs::path& name, const fs::path& elsewhere, Link link) {
     const fs::path linked = elsewhere / name.filename();
     fs::rename(name, linked);
-    if (symbolic) {
+    if (link == Link::Symbolic) {
         fs::create_symlink(linked, name);
     } else {
         fs::create_hard_link(linked, name);
@@ -33,11 +35,11 @@ const Installation kInstallations[5] = {
      }},
     {"options.xml a symbolic link",
      [](const GameInstallation& game, const fs::path& elsewhere) {
-         LinkTo(game.GameFolder() / "options.xml", elsewhere, true);
+         LinkTo(game.GameFolder() / "options.xml", elsewhere, Link::Symbolic);
      }},
     {"vk_options.xml a hard link",
      [](const GameInstallation& game, const fs::path& elsewhere) {
-         LinkTo(game.ModFolder() / "vk_options.xml", elsewhere, false);
+         LinkTo(game.ModFolder() / "vk_options.xml", elsewhere, Link::Hard);
      }},
     {"folders that take no new files",
      [](const GameInstallation& game, const fs::path&) {
@@ -69,19 +71,19 @@ const Fault kCuts[2] = {
     {"has the power go before it", DiskFault::PowerCut, CFileStep::Failed},
 };
 
-FaultedRun RunLauncher(bool launch, const Faults& faults) {
+FaultedRun RunLauncher(Press press, const Faults& faults) {
     headless::Restart();
     headless::TheMachine().diskFaults = faults;
     int startUpSteps = 0;
     CLauncherDlg dlg;
-    if (launch) {
+    if (press == Press::Start) {
         LaunchWithStart(dlg,
                         [&](CLauncherDlg&) { startUpSteps = headless::TheMachine().diskSteps; });
     } else {
         user::RunModal(dlg, [](CDialog& d) { user::PressEscape(d); });
         startUpSteps = headless::TheMachine().diskSteps;
     }
-    return {launch, faults, headless::TheMachine().diskLog, startUpSteps};
+    return {press, faults, headless::TheMachine().diskLog, startUpSteps};
 }
 
 const DiskStep* StepOf(const FaultedRun& run, int number) {
@@ -197,8 +199,8 @@ const std::string kModOptionsUnread = "<VKOptionsFile>\r\n"
 AllowedTexts Allowed(const LaidOut& laid, const std::vector<FaultedRun>& runs) {
     const Files after = FilesAfterAPlainLaunch();
     const std::string ownFolder = (laid.game.AppDataFolder() / "").string();
-    const auto launches =
-        std::count_if(runs.begin(), runs.end(), [](const FaultedRun& run) { return run.launch; });
+    const auto launches = std::count_if(
+        runs.begin(), runs.end(), [](const FaultedRun& run) { return run.press == Press::Start; });
     AllowedTexts allowed;
     for (const char* written : kWrittenFiles) {
         const std::string name = fs::path(written).filename().string();
@@ -208,7 +210,7 @@ AllowedTexts Allowed(const LaidOut& laid, const std::vector<FaultedRun>& runs) {
             allowed[name].insert(FilesAfterASecondLaunch().at(name));
         }
         if (std::none_of(runs.begin(), runs.end(), [&](const FaultedRun& run) {
-                return run.launch && WroteWhole(run, target, ownFolder);
+                return run.press == Press::Start && WroteWhole(run, target, ownFolder);
             })) {
             allowed[name].insert(laid.before.at(name));
         }
@@ -269,7 +271,7 @@ bool NothingKept(const GameInstallation& game) {
 std::vector<std::string> FinishAfterFaults(const LaidOut& laid, const AllowedTexts& allowed) {
     const GameInstallation& game = laid.game;
     CFindings findings;
-    RunLauncher(false, {});
+    RunLauncher(Press::Escape, {});
     const Files mended = FilesOf(game);
     for (const auto& [name, bytes] : mended) {
         findings.Expect(allowed.at(name).count(bytes) == 1,
@@ -280,7 +282,7 @@ std::vector<std::string> FinishAfterFaults(const LaidOut& laid, const AllowedTex
                     "the start after leaves files beside the four, or misses one");
     findings.Expect(NothingKept(game), "the start after leaves a copy in the player's own folder");
 
-    RunLauncher(true, {});
+    RunLauncher(Press::Start, {});
     findings.Expect(FilesOf(game) == NextLaunch(mended),
                     "the launch after writes other texts than a launch writes");
     findings.Expect(BoxTexts().empty(), "the launch after shows a message");

@@ -48,17 +48,19 @@ extern const Fault kCuts[2];
 
 using Faults = std::vector<headless::Machine::PlannedFault>;
 
-// One run of the launcher on the disk with its planned faults: a launch, or a start that the
-// player closes at once, and the steps it took.
+// What the player does once the launcher is open: a launch, or a start closed at once.
+enum class Press { Start, Escape };
+
+// One run of the launcher on the disk with its planned faults, and the steps it took.
 struct FaultedRun {
-    bool launch;
+    Press press;
     Faults faults;
     std::vector<headless::DiskStep> steps;
     // How many steps start-up took before the player pressed Start: the launch's own follow.
     int startUpSteps;
 };
 // Starts the launcher anew with those faults.
-FaultedRun RunLauncher(bool launch, const Faults& faults);
+FaultedRun RunLauncher(Press press, const Faults& faults);
 
 // The step of that number in a run's steps; nothing when the run took none of that number.
 const headless::DiskStep* StepOf(const FaultedRun& run, int number);

@@ -37,7 +37,7 @@ protected:
     // The steps of a launch on the installation with nothing failing.
     std::vector<DiskStep> LaunchSteps() const {
         const LaidOut laid(TheInstallation());
-        return RunLauncher(true, {}).steps;
+        return RunLauncher(Press::Start, {}).steps;
     }
 };
 
@@ -51,7 +51,8 @@ TEST_P(EveryStep, ALaunchCutAnywhereLeavesEveryFileWholeAndTheNextLaunchWritesTh
                 continue;
             }
             const LaidOut laid(installation);
-            const FaultedRun launch = RunLauncher(true, {{step.number, fault.fault, fault.result}});
+            const FaultedRun launch =
+                RunLauncher(Press::Start, {{step.number, fault.fault, fault.result}});
             SCOPED_TRACE(std::string(installation.name) + ": step " + Named(launch, step.number) +
                          " " + fault.name);
             ASSERT_EQ(headless::TheMachine().faultsMet, 1);
@@ -78,8 +79,8 @@ TEST_P(EveryStep, AMendingCutAnywhereIsFinishedByTheStartAfterIt) {
             const Faults cutShort = {{cutStep.number, cut.fault, cut.result}};
             const std::vector<DiskStep> mendingSteps = [&] {
                 const LaidOut laid(installation);
-                RunLauncher(true, cutShort);
-                return RunLauncher(false, {}).steps;
+                RunLauncher(Press::Start, cutShort);
+                return RunLauncher(Press::Escape, {}).steps;
             }();
             for (const Fault& fault : kFaults) {
                 for (const DiskStep& step : mendingSteps) {
@@ -87,9 +88,9 @@ TEST_P(EveryStep, AMendingCutAnywhereIsFinishedByTheStartAfterIt) {
                         continue;
                     }
                     const LaidOut laid(installation);
-                    const FaultedRun launch = RunLauncher(true, cutShort);
+                    const FaultedRun launch = RunLauncher(Press::Start, cutShort);
                     const FaultedRun mending =
-                        RunLauncher(false, {{step.number, fault.fault, fault.result}});
+                        RunLauncher(Press::Escape, {{step.number, fault.fault, fault.result}});
                     SCOPED_TRACE(std::string(installation.name) + ": the launch " + cut.name +
                                  " at " + Named(launch, cutStep.number) +
                                  ", then the mending's step " + Named(mending, step.number) + " " +
@@ -121,16 +122,16 @@ TEST_P(EveryStep, APowerCutAnywhereInTheLaunchAfterAMendingLosesNothing) {
             const Faults cutShort = {{cutStep.number, cut.fault, cut.result}};
             const std::vector<DiskStep> nextLaunchSteps = [&] {
                 const LaidOut laid(installation);
-                RunLauncher(true, cutShort);
-                RunLauncher(false, {});
-                return RunLauncher(true, {}).steps;
+                RunLauncher(Press::Start, cutShort);
+                RunLauncher(Press::Escape, {});
+                return RunLauncher(Press::Start, {}).steps;
             }();
             for (const DiskStep& step : nextLaunchSteps) {
                 const LaidOut laid(installation);
-                const FaultedRun launch = RunLauncher(true, cutShort);
-                const FaultedRun mending = RunLauncher(false, {});
+                const FaultedRun launch = RunLauncher(Press::Start, cutShort);
+                const FaultedRun mending = RunLauncher(Press::Escape, {});
                 const FaultedRun next =
-                    RunLauncher(true, {{step.number, powerCut.fault, powerCut.result}});
+                    RunLauncher(Press::Start, {{step.number, powerCut.fault, powerCut.result}});
                 SCOPED_TRACE(std::string(installation.name) + ": the launch " + cut.name + " at " +
                              Named(launch, cutStep.number) + ", then the launch after " +
                              powerCut.name + " " + Named(next, step.number));
