@@ -2,61 +2,21 @@
 
 #include "framework/win32/Win32.h"
 
+#include "framework/UniqueHandle.h"
+
 #include <algorithm>
 #include <string>
-#include <type_traits>
 #include <utility>
 
-// The sole owner of one system handle, which Close releases when the owner goes or takes
-// another one.
-template <class T, auto Close> class CUniqueHandle {
-public:
-    CUniqueHandle() = default;
-    explicit CUniqueHandle(T value) : m_value(value) {}
-    ~CUniqueHandle() { reset(); }
-    CUniqueHandle(CUniqueHandle&& other) noexcept : m_value(other.release()) {}
-    CUniqueHandle& operator=(CUniqueHandle&& other) noexcept {
-        if (this != &other) {
-            reset(other.release());
-        }
-        return *this;
-    }
-    CUniqueHandle(const CUniqueHandle&) = delete;
-    CUniqueHandle& operator=(const CUniqueHandle&) = delete;
-
-    T get() const { return m_value; }
-    explicit operator bool() const { return IsValid(m_value); }
-
-    void reset(T value = T{}) {
-        const T old = std::exchange(m_value, value);
-        if (IsValid(old)) {
-            Close(old);
-        }
-    }
-    T release() { return std::exchange(m_value, T{}); }
-    // Releases what is held and gives the place where a system call stores the new handle.
-    T* put() {
-        reset();
-        return &m_value;
-    }
-
-private:
-    // Kernel handles have two values for "none": null, and the INVALID_HANDLE_VALUE that
-    // CreateFile and FindFirstFile give on failure.
-    static bool IsValid(T value) {
-        if constexpr (std::is_same_v<T, HANDLE>) {
-            return value != nullptr && value != INVALID_HANDLE_VALUE;
-        } else {
-            return value != nullptr;
-        }
-    }
-
-    T m_value{};
-};
+// Kernel handles have two values for "none": null, and the INVALID_HANDLE_VALUE that CreateFile
+// and FindFirstFile give on failure.
+inline bool IsKernelHandle(HANDLE value) {
+    return value != nullptr && value != INVALID_HANDLE_VALUE;
+}
 
 using CRegKeyHandle = CUniqueHandle<HKEY, &::RegCloseKey>;
-using CKernelHandle = CUniqueHandle<HANDLE, &::CloseHandle>;
-using CFindHandle = CUniqueHandle<HANDLE, &::FindClose>;
+using CKernelHandle = CUniqueHandle<HANDLE, &::CloseHandle, &IsKernelHandle>;
+using CFindHandle = CUniqueHandle<HANDLE, &::FindClose, &IsKernelHandle>;
 using CLocalMemory = CUniqueHandle<HLOCAL, &::LocalFree>;
 using CBstr = CUniqueHandle<BSTR, &::SysFreeString>;
 

@@ -1,43 +1,16 @@
 #pragma once
 
+#include "framework/UniqueHandle.h"
+
 #include <cstdio>
 #include <unistd.h>
-#include <utility>
 
+// The owners of the host's handles that the simulator holds.
 namespace headless::detail {
 
-// The sole owner of one handle of the host's system, which Close releases when the owner goes or
-// takes another one; None is the value that holds nothing. Shaped as the Windows backend's.
-template <class T, auto Close, T None = T{}> class CUniqueHandle {
-public:
-    CUniqueHandle() = default;
-    explicit CUniqueHandle(T value) : m_value(value) {}
-    ~CUniqueHandle() { reset(); }
-    CUniqueHandle(CUniqueHandle&& other) noexcept : m_value(other.release()) {}
-    CUniqueHandle& operator=(CUniqueHandle&& other) noexcept {
-        if (this != &other) {
-            reset(other.release());
-        }
-        return *this;
-    }
-    CUniqueHandle(const CUniqueHandle&) = delete;
-    CUniqueHandle& operator=(const CUniqueHandle&) = delete;
-
-    T get() const { return m_value; }
-    explicit operator bool() const { return m_value != None; }
-
-    void reset(T value = None) {
-        const T old = std::exchange(m_value, value);
-        if (old != None) {
-            Close(old);
-        }
-    }
-    T release() { return std::exchange(m_value, None); }
-
-private:
-    T m_value = None;
-};
-
+inline bool IsDescriptor(int descriptor) {
+    return descriptor >= 0;
+}
 inline void CloseDescriptor(int descriptor) {
     close(descriptor);
 }
@@ -45,7 +18,7 @@ inline void CloseStream(std::FILE* stream) {
     std::fclose(stream);
 }
 
-using CDescriptor = CUniqueHandle<int, &CloseDescriptor, -1>;
+using CDescriptor = CUniqueHandle<int, &CloseDescriptor, &IsDescriptor, -1>;
 using CStream = CUniqueHandle<std::FILE*, &CloseStream>;
 
 } // namespace headless::detail
