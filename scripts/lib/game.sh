@@ -109,6 +109,24 @@ expect_listing_after_launch() {
     fi
 }
 
+# open_on_game REPORT [FIRSTRUN DOINTRO WINDOWMODE SHOWFPSRATE]: the opening of a case that
+# looks at the launcher's window. game names a copy of the demo installation in the work folder,
+# the mod's options with these four values where they are given, registered as the game folder;
+# its state is kept for expect_folder_unchanged; the launcher opens on it and REPORT holds its
+# window.
+open_on_game() {
+    local report=$1
+    shift
+    game="$E2E_WORK/Ghost Recon"
+    make_game_folder "$game" || return 1
+    if [ "$#" -ne 0 ]; then
+        write_mod_options "$game/Mods/Velkan/vk_options.xml" "$@" || return 1
+    fi
+    register_game_folder "$game" || return 1
+    keep_folder_state "$game"
+    open_launcher "$report"
+}
+
 # game_with_stand_ins DIR OPTIONS [FIRSTRUN]: a copy of the demo installation with the
 # stand-ins, the file OPTIONS as its options.xml and the mod's options with FirstRun FIRSTRUN
 # (TRUE by default) and the choices intro on, window mode off, frame rate on. Not registered.
