@@ -135,6 +135,16 @@ game_with_stand_ins() {
         write_mod_options "$1/Mods/Velkan/vk_options.xml" "${3:-TRUE}" TRUE FALSE TRUE
 }
 
+# share_with_everyone FOLDER DIR: run by root, FOLDER, which holds the game folder DIR with the
+# stand-ins, made an installation shared between accounts: the stand-ins' records laid out empty,
+# so that they can be written where no file can be added, and everything root's, its folders open
+# to read and its files to change by everyone.
+share_with_everyone() {
+    : >"$2/ghostrecon-started.txt" && : >"$2/Mods/Velkan/mp32wav-ran.txt" &&
+        chown -R root:root "$1" && find "$1" -type d -exec chmod 0755 {} + &&
+        find "$1" -type f -exec chmod 0666 {} +
+}
+
 # launchable_game DIR OPTIONS [FIRSTRUN]: game_with_stand_ins, registered as the game folder.
 # Sets game_path to its Windows path.
 launchable_game() {
