@@ -109,12 +109,40 @@ expect_listing_after_launch() {
     fi
 }
 
+# open_on_game REPORT [FIRSTRUN DOINTRO WINDOWMODE SHOWFPSRATE]: the opening of a case that
+# looks at the launcher's window. game names a copy of the demo installation in the work folder,
+# the mod's options with these four values where they are given, registered as the game folder;
+# its state is kept for expect_folder_unchanged; the launcher opens on it and REPORT holds its
+# window.
+open_on_game() {
+    local report=$1
+    shift
+    game="$E2E_WORK/Ghost Recon"
+    make_game_folder "$game" || return 1
+    if [ "$#" -ne 0 ]; then
+        write_mod_options "$game/Mods/Velkan/vk_options.xml" "$@" || return 1
+    fi
+    register_game_folder "$game" || return 1
+    keep_folder_state "$game"
+    open_launcher "$report"
+}
+
 # game_with_stand_ins DIR OPTIONS [FIRSTRUN]: a copy of the demo installation with the
 # stand-ins, the file OPTIONS as its options.xml and the mod's options with FirstRun FIRSTRUN
 # (TRUE by default) and the choices intro on, window mode off, frame rate on. Not registered.
 game_with_stand_ins() {
     make_game_folder "$1" && install_stand_ins "$1" && cp "$2" "$1/options.xml" &&
         write_mod_options "$1/Mods/Velkan/vk_options.xml" "${3:-TRUE}" TRUE FALSE TRUE
+}
+
+# share_with_everyone FOLDER DIR: run by root, FOLDER, which holds the game folder DIR with the
+# stand-ins, made an installation shared between accounts: the stand-ins' records laid out empty,
+# so that they can be written where no file can be added, and everything root's, its folders open
+# to read and its files to change by everyone.
+share_with_everyone() {
+    : >"$2/ghostrecon-started.txt" && : >"$2/Mods/Velkan/mp32wav-ran.txt" &&
+        chown -R root:root "$1" && find "$1" -type d -exec chmod 0755 {} + &&
+        find "$1" -type f -exec chmod 0666 {} +
 }
 
 # launchable_game DIR OPTIONS [FIRSTRUN]: game_with_stand_ins, registered as the game folder.
@@ -145,17 +173,34 @@ expect_batch_ran() {
     expect_file "$1: batch file" "$expected" "$2/Mods/Velkan/mp32wav-ran.txt"
 }
 
+# The two files that every launch writes the same, as the host tests expect them too: the fixed
+# list of heroes, and the list of mods with both expansions found.
+E2E_UNLOCKED_HEROES="$E2E_SOURCE_DIR/tests/fixtures/vk_unlockedheroes.xml"
+E2E_MODS_SETTINGS="$E2E_SOURCE_DIR/tests/fixtures/modsset.txt"
+
+# expect_fixed_files CASE DIR: vk_unlockedheroes.xml and modsset.txt of the game folder DIR, whose
+# Mods folder holds both expansions, are as every launch writes them.
+expect_fixed_files() {
+    expect_file "$1: vk_unlockedheroes.xml" "$E2E_UNLOCKED_HEROES" "$2/vk_unlockedheroes.xml"
+    expect_file "$1: modsset.txt" "$E2E_MODS_SETTINGS" "$2/modsset.txt"
+}
+
+# expect_mod_options CASE DIR FIRSTRUN DOINTRO WINDOWMODE SHOWFPSRATE: the mod's options file of
+# the game folder DIR is as the launcher writes it with these four values. The expected bytes are
+# kept as CASE-vk_options.expected in the work folder.
+expect_mod_options() {
+    local expected="$E2E_WORK/$1-vk_options.expected"
+    write_mod_options "$expected" "$3" "$4" "$5" "$6"
+    expect_file "$1: vk_options.xml" "$expected" "$2/Mods/Velkan/vk_options.xml"
+}
+
 # expect_launch_wrote CASE DIR: the four files of the game folder DIR, made by launchable_game
 # from the fixture options.xml, are as a launch writes them: the fixture's expected options, the
 # mod's options with the first run ended and the choices as they were, and the two fixed files.
 # The expected mod options are kept as CASE-vk_options.expected in the work folder.
 expect_launch_wrote() {
-    local fixtures="$E2E_SOURCE_DIR/tests/e2e/fixtures"
-    write_mod_options "$E2E_WORK/$1-vk_options.expected" FALSE TRUE FALSE TRUE
-    expect_file "$1: options.xml" "$fixtures/options.expected.xml" "$2/options.xml"
-    expect_file "$1: vk_options.xml" "$E2E_WORK/$1-vk_options.expected" \
-        "$2/Mods/Velkan/vk_options.xml"
-    expect_file "$1: vk_unlockedheroes.xml" "$fixtures/vk_unlockedheroes.expected.xml" \
-        "$2/vk_unlockedheroes.xml"
-    expect_file "$1: modsset.txt" "$fixtures/modsset.expected.txt" "$2/modsset.txt"
+    expect_file "$1: options.xml" "$E2E_SOURCE_DIR/tests/e2e/fixtures/options.expected.xml" \
+        "$2/options.xml"
+    expect_mod_options "$1" "$2" FALSE TRUE FALSE TRUE
+    expect_fixed_files "$1" "$2"
 }

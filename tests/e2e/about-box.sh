@@ -11,12 +11,7 @@ set -uo pipefail
 source "$(dirname "$0")/../../scripts/lib/all.sh"
 e2e_start_test "$@"
 
-game="$E2E_WORK/Ghost Recon"
-make_game_folder "$game"
-register_game_folder "$game" || exit 1
-keep_folder_state "$game"
-
-open_launcher "$E2E_WORK/launcher.txt" || exit 1
+open_on_game "$E2E_WORK/launcher.txt" || exit 1
 launcher_window=$(head -n 1 "$E2E_WORK/launcher.txt")
 
 # expect_about_closed WHAT: the box is gone and the launcher takes input again.

@@ -43,10 +43,7 @@ expect_file "game start" "$E2E_WORK/ghostrecon-started.expected" "$game/ghostrec
 sed "s|<PlayerName>Kovac<|<PlayerName>$player<|" "$fixtures/options.expected.xml" | ansi \
     >"$E2E_WORK/options.expected"
 expect_file "options.xml" "$E2E_WORK/options.expected" "$game/options.xml"
-write_mod_options "$E2E_WORK/vk_options.expected" FALSE TRUE FALSE TRUE
-expect_file "vk_options.xml" "$E2E_WORK/vk_options.expected" "$game/Mods/Velkan/vk_options.xml"
-expect_file "vk_unlockedheroes.xml" "$fixtures/vk_unlockedheroes.expected.xml" \
-    "$game/vk_unlockedheroes.xml"
-expect_file "modsset.txt" "$fixtures/modsset.expected.txt" "$game/modsset.txt"
+expect_mod_options accented "$game" FALSE TRUE FALSE TRUE
+expect_fixed_files accented "$game"
 
 e2e_finish

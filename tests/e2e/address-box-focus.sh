@@ -9,13 +9,7 @@ set -uo pipefail
 source "$(dirname "$0")/../../scripts/lib/all.sh"
 e2e_start_test "$@"
 
-game="$E2E_WORK/Ghost Recon"
-make_game_folder "$game"
-write_mod_options "$game/Mods/Velkan/vk_options.xml" FALSE TRUE FALSE FALSE
-register_game_folder "$game" || exit 1
-keep_folder_state "$game"
-
-open_launcher "$E2E_WORK/start.txt" || exit 1
+open_on_game "$E2E_WORK/start.txt" FALSE TRUE FALSE FALSE || exit 1
 focus_window "Velkan Launcher" || exit 1
 
 # step | input | focus | address box | checks of the three choices

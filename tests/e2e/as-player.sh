@@ -3,9 +3,10 @@
 #
 # Run by an ordinary user, the script simply runs. Run by root (as CI runs the tests), the
 # throwaway account velkan-player is made when missing, and the script runs as that account on
-# copies that it can read: the end-to-end scripts with their fixtures, the scripts' shared
-# library (scripts/lib/), the launcher's resource header, the demo installation and the programs
-# among the arguments, under E2E_STAGE, which the account owns. Its Wine prefix and home lie
+# copies that it can read: the end-to-end scripts with their fixtures, the fixtures that they
+# share with the host tests (tests/fixtures/), the scripts' shared library (scripts/lib/), the
+# launcher's resource header, the demo installation and the programs among the arguments, under
+# E2E_STAGE, which the account owns. Its Wine prefix and home lie
 # there too. WORK, the test's folder of screenshots and logs, is worked in there and copied back
 # afterwards. Root only sets up what a player could not: with --root-setup SETUP, the script
 # SETUP (of tests/e2e/) runs as root first and makes under E2E_ROOT_MADE what the test needs of
@@ -66,12 +67,13 @@ install -d -o "$E2E_PLAYER" -g "$E2E_PLAYER" -m 0755 "$E2E_STAGE" "$E2E_STAGE/ho
 # The sockets of X displays: the directory that X servers share, as a system makes it.
 install -d -m 1777 /tmp/.X11-unix || exit 1
 
-# Fresh copies of the scripts and of the library that they source, of the resource header that
-# they take ids from and of the demo installation, as the account's own, in the places they have
-# in the source tree.
+# Fresh copies of the scripts and of the library that they source, of the fixtures that they
+# share with the host tests, of the resource header that they take ids from and of the demo
+# installation, as the account's own, in the places they have in the source tree.
 rm -rf "$E2E_STAGE/src"
 mkdir -p "$E2E_STAGE/src/tests" "$E2E_STAGE/src/scripts" "$E2E_STAGE/src/res" || exit 1
 cp -R "$source_dir/tests/e2e" "$E2E_STAGE/src/tests/e2e" &&
+    cp -R "$source_dir/tests/fixtures" "$E2E_STAGE/src/tests/fixtures" &&
     cp -R "$source_dir/scripts/lib" "$E2E_STAGE/src/scripts/lib" &&
     cp "$source_dir/res/resource.h" "$E2E_STAGE/src/res/resource.h" &&
     cp -R "$source_dir/demo" "$E2E_STAGE/src/demo" || exit 1

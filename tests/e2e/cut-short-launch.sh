@@ -34,11 +34,11 @@ leave() {
         ;;
     every-file)
         mv "$game/vk_unlockedheroes.xml" "$game/vk_unlockedheroes.xml.old~36" &&
-            head -c 50 "$fixtures/vk_unlockedheroes.expected.xml" \
+            head -c 50 "$E2E_UNLOCKED_HEROES" \
                 >"$game/vk_unlockedheroes.xml.tmp~36" &&
             mv "$mod/vk_options.xml" "$mod/vk_options.xml.old~40" &&
             write_crlf "$game/modsset.txt.old~44" '// an older list' &&
-            head -c 20 "$fixtures/modsset.expected.txt" >"$game/Modsset.TXT.tmp~48"
+            head -c 20 "$E2E_MODS_SETTINGS" >"$game/Modsset.TXT.tmp~48"
         ;;
     esac
 }

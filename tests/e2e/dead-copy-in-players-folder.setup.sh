@@ -18,8 +18,4 @@ write_crlf "$game/vk_unlockedheroes.xml" '<UnlockedHeroes>' \
     $'\t<Hero>a_hero_of_their_own.atr</Hero>' $'\t<Hero>another_of_their_heroes.atr</Hero>' \
     '</UnlockedHeroes>'
 write_crlf "$game/modsset.txt" '// an earlier list'
-: >"$game/ghostrecon-started.txt"
-: >"$game/Mods/Velkan/mp32wav-ran.txt"
-chown -R root:root "$made"
-find "$made" -type d -exec chmod 0755 {} +
-find "$made" -type f -exec chmod 0666 {} +
+share_with_everyone "$made" "$game"

@@ -15,7 +15,6 @@ source "$(dirname "$0")/../../scripts/lib/all.sh"
 # shellcheck source=SCRIPTDIR/players-launcher-folder.lib.sh
 source "$(dirname "$0")/players-launcher-folder.lib.sh"
 e2e_start_test "$@"
-fixtures="$(dirname "$0")/fixtures"
 if [ -z "${E2E_ROOT_MADE:-}" ]; then
     e2e_skip "the installation owned by another account was not laid out"
 fi
@@ -36,7 +35,7 @@ keep_folder_listing "$game" launch
 old="$E2E_WORK/vk_unlockedheroes.old"
 cp "$game/vk_unlockedheroes.xml" "$old" &&
     mkdir -p "$players_folder" && cp "$old" "$players_folder/$copy_name" &&
-    { head -c 60 "$fixtures/vk_unlockedheroes.expected.xml" && tail -c +61 "$old"; } \
+    { head -c 60 "$E2E_UNLOCKED_HEROES" && tail -c +61 "$old"; } \
         >"$E2E_WORK/part-of-each.xml" &&
     cat "$E2E_WORK/part-of-each.xml" >"$game/vk_unlockedheroes.xml" || exit 1
 

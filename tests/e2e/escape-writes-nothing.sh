@@ -6,12 +6,7 @@ set -uo pipefail
 source "$(dirname "$0")/../../scripts/lib/all.sh"
 e2e_start_test "$@"
 
-game="$E2E_WORK/Ghost Recon"
-make_game_folder "$game"
-register_game_folder "$game" || exit 1
-keep_folder_state "$game"
-
-open_launcher "$E2E_WORK/launcher.txt" || exit 1
+open_on_game "$E2E_WORK/launcher.txt" || exit 1
 screenshot launcher
 focus_window "Velkan Launcher" && press_key Escape
 wait_for_exit "$launcher_pid" 30 || fail "the launcher was still running 30 s after Esc"

@@ -8,13 +8,8 @@ set -uo pipefail
 source "$(dirname "$0")/../../scripts/lib/all.sh"
 e2e_start_test "$@"
 
-game="$E2E_WORK/Ghost Recon"
-make_game_folder "$game"
-write_mod_options "$game/Mods/Velkan/vk_options.xml" TRUE TRUE FALSE TRUE
-register_game_folder "$game" || exit 1
-
 report="$E2E_WORK/launcher.txt"
-open_launcher "$report" || exit 1
+open_on_game "$report" TRUE TRUE FALSE TRUE || exit 1
 screenshot launcher
 launcher=$(window_block "$report" "$IDC_START")
 

@@ -24,11 +24,7 @@ lay_out() {
     game_with_stand_ins "$game" "$fixtures/options.xml"
     write_crlf "$game/vk_unlockedheroes.xml" '<UnlockedHeroes/>'
     write_crlf "$game/modsset.txt" '// an earlier list'
-    : >"$game/ghostrecon-started.txt"
-    : >"$game/Mods/Velkan/mp32wav-ran.txt"
-    chown -R root:root "$made/$1"
-    find "$made/$1" -type d -exec chmod 0755 {} +
-    find "$made/$1" -type f -exec chmod 0666 {} +
+    share_with_everyone "$made/$1" "$game"
 }
 
 lay_out shared-installation

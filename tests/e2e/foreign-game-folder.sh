@@ -40,8 +40,8 @@ while IFS='|' read -r name folder kept; do
     expect_game_started "$name" "$game" "$game_path"
     expect_batch_ran "$name" "$game"
     write_mod_options "$E2E_WORK/$name-vk_options.expected" FALSE TRUE FALSE TRUE
-    for written in "vk_unlockedheroes.xml|$fixtures/vk_unlockedheroes.expected.xml" \
-        "options.xml|$fixtures/options.expected.xml" "modsset.txt|$fixtures/modsset.expected.txt" \
+    for written in "vk_unlockedheroes.xml|$E2E_UNLOCKED_HEROES" \
+        "options.xml|$fixtures/options.expected.xml" "modsset.txt|$E2E_MODS_SETTINGS" \
         "Mods/Velkan/vk_options.xml|$E2E_WORK/$name-vk_options.expected"; do
         IFS='|' read -r file expected <<<"$written"
         if [ "$file" = "$kept" ]; then

@@ -84,12 +84,8 @@ launch_in_folder() {
         "$game/ghostrecon-started.txt"
     # The game's settings come back; the mod's choices reach both files.
     expect_file "$name: options.xml" "$fixtures/options.expected.xml" "$game/options.xml"
-    write_mod_options "$E2E_WORK/$name-vk_options.expected" FALSE TRUE FALSE TRUE
-    expect_file "$name: vk_options.xml" "$E2E_WORK/$name-vk_options.expected" \
-        "$game/Mods/Velkan/vk_options.xml"
-    expect_file "$name: vk_unlockedheroes.xml" "$fixtures/vk_unlockedheroes.expected.xml" \
-        "$game/vk_unlockedheroes.xml"
-    expect_file "$name: modsset.txt" "$fixtures/modsset.expected.txt" "$game/modsset.txt"
+    expect_mod_options "$name" "$game" FALSE TRUE FALSE TRUE
+    expect_fixed_files "$name" "$game"
     expect_all_ended "$name"
     expect_listing_after_launch "$name" "$game" "${E2E_LAUNCH_WRITES[@]}"
     if [ "$decoy" != - ]; then

@@ -65,12 +65,8 @@ while IFS='|' read -r name held seen outcome; do
     expect_listing_after_launch "$name" "$game" "${E2E_LAUNCH_WRITES[@]}"
 
     expect_game_started "$name" "$game" "$game_path"
-    expect_file "$name: vk_unlockedheroes.xml" "$fixtures/vk_unlockedheroes.expected.xml" \
-        "$game/vk_unlockedheroes.xml"
-    expect_file "$name: modsset.txt" "$fixtures/modsset.expected.txt" "$game/modsset.txt"
-    write_mod_options "$E2E_WORK/$name/vk_options.expected" FALSE TRUE FALSE TRUE
-    expect_file "$name: vk_options.xml" "$E2E_WORK/$name/vk_options.expected" \
-        "$game/Mods/Velkan/vk_options.xml"
+    expect_fixed_files "$name" "$game"
+    expect_mod_options "$name" "$game" FALSE TRUE FALSE TRUE
 done <<'CASES'
 let-go-soon|600|temporary file beside it|rewritten
 held-for-long|6000|no temporary file beside it|whole

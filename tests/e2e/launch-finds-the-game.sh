@@ -36,7 +36,7 @@ if open_launcher "$E2E_WORK/unregistered-launcher.txt"; then
         fail "unregistered: the launcher was still running 30 s after the press"
     expect_game_started unregistered "$game" "$game_path"
     expect_batch_ran unregistered "$game"
-    expect_file "unregistered: modsset.txt" "$fixtures/modsset.expected.txt" "$game/modsset.txt"
+    expect_file "unregistered: modsset.txt" "$E2E_MODS_SETTINGS" "$game/modsset.txt"
 else
     fail "unregistered: the launcher window did not open"
 fi
@@ -95,7 +95,7 @@ if open_launcher "$E2E_WORK/not-a-program-launcher.txt"; then
     # Wine's own text for a program of no known format (error 193), its "%1" filled in.
     expect_stop_message not-a-program \
         "Ghost Recon could not be started:\\n$program\\n\\nBad EXE format for $program."
-    expect_file "not a program: modsset.txt" "$fixtures/modsset.expected.txt" "$game/modsset.txt"
+    expect_file "not a program: modsset.txt" "$E2E_MODS_SETTINGS" "$game/modsset.txt"
     expect_batch_ran not-a-program "$game"
     close_with_escape || fail "not a program: the launcher did not close with Escape"
 else

@@ -83,12 +83,8 @@ while IFS='|' read -r name folder first_run prepare press arguments choices opti
     fi
 
     read -r intro window_mode fps_rate <<<"$choices"
-    expect_file "$name: vk_unlockedheroes.xml" "$fixtures/vk_unlockedheroes.expected.xml" \
-        "$game/vk_unlockedheroes.xml"
-    expect_file "$name: modsset.txt" "$fixtures/modsset.expected.txt" "$game/modsset.txt"
-    write_mod_options "$E2E_WORK/$name/vk_options.expected" FALSE "$intro" "$window_mode" "$fps_rate"
-    expect_file "$name: vk_options.xml" "$E2E_WORK/$name/vk_options.expected" \
-        "$game/Mods/Velkan/vk_options.xml"
+    expect_fixed_files "$name" "$game"
+    expect_mod_options "$name" "$game" FALSE "$intro" "$window_mode" "$fps_rate"
     if [ "$options" = read-only ]; then
         expect_file "$name: read-only options.xml" "$fixtures/options.xml" "$game/options.xml"
         if [ -n "$(find "$game/options.xml" -perm /222)" ]; then

@@ -33,6 +33,6 @@ expect_all_ended "second press"
 # The records hold one run each: the first press started nothing.
 expect_game_started mp2-installed "$game" "$game_path"
 expect_batch_ran mp2-installed "$game"
-expect_file "modsset.txt" "$fixtures/modsset.expected.txt" "$game/modsset.txt"
+expect_file "modsset.txt" "$E2E_MODS_SETTINGS" "$game/modsset.txt"
 
 e2e_finish

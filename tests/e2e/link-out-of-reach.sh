@@ -25,11 +25,8 @@ expect_batch_ran out-of-reach "$game"
 expect_all_ended out-of-reach
 expect_equal "options.xml, still the link" "$unreachable" "$(readlink "$game/options.xml")"
 expect_file "the text moved aside" "$fixtures/options.xml" "$game/options.xml.old~32"
-write_mod_options "$E2E_WORK/vk_options.expected" FALSE TRUE FALSE TRUE
-expect_file "vk_options.xml" "$E2E_WORK/vk_options.expected" "$game/Mods/Velkan/vk_options.xml"
-expect_file "vk_unlockedheroes.xml" "$fixtures/vk_unlockedheroes.expected.xml" \
-    "$game/vk_unlockedheroes.xml"
-expect_file "modsset.txt" "$fixtures/modsset.expected.txt" "$game/modsset.txt"
+expect_mod_options out-of-reach "$game" FALSE TRUE FALSE TRUE
+expect_fixed_files out-of-reach "$game"
 expect_listing_after_launch out-of-reach "$game" "${E2E_LAUNCH_WRITES[@]}"
 
 e2e_finish

@@ -38,9 +38,7 @@ while IFS='|' read -r name resolution message resolution_written message_written
         expect_file "$name: options.xml" "$E2E_WORK/$name/options.expected" "$game/options.xml"
     fi
     expect_game_started "$name" "$game" "$game_path"
-    write_mod_options "$E2E_WORK/$name/vk_options.expected" FALSE TRUE FALSE TRUE
-    expect_file "$name: vk_options.xml" "$E2E_WORK/$name/vk_options.expected" \
-        "$game/Mods/Velkan/vk_options.xml"
+    expect_mod_options "$name" "$game" FALSE TRUE FALSE TRUE
 done <<'CASES'
 in-values-and-text|<VideoResolution Name="Ω">1280x1024x32</VideoResolution>|<ChatMsg>Go 😀 go</ChatMsg>|<VideoResolution Name="\&#x3A9;">1280x1024x32</VideoResolution>|<ChatMsg>Go \&#x1F600; go</ChatMsg>
 in-a-name|<VideoResolution ﻿="" Depth="32"/>|<ChatMsg>Moving out!</ChatMsg>|<left as it was>|

@@ -7,16 +7,11 @@ set -uo pipefail
 source "$(dirname "$0")/../../scripts/lib/all.sh"
 e2e_start_test "$@"
 
-game="$E2E_WORK/Ghost Recon"
-make_game_folder "$game"
-register_game_folder "$game" || exit 1
-
 # case | FirstRun | DoIntro | WindowMode | ShowFPSRate | checks of the three choices
 while IFS='|' read -r name first_run intro window_mode fps_rate checks; do
     echo "case $name"
-    write_mod_options "$game/Mods/Velkan/vk_options.xml" "$first_run" "$intro" "$window_mode" "$fps_rate"
     report="$E2E_WORK/$name.txt"
-    if ! open_launcher "$report"; then
+    if ! open_on_game "$report" "$first_run" "$intro" "$window_mode" "$fps_rate"; then
         fail "$name: the launcher window did not open"
         continue
     fi

@@ -9,13 +9,8 @@ source "$(dirname "$0")/../../scripts/lib/all.sh"
 e2e_start_test "$@"
 
 # After a first launch every control is shown.
-game="$E2E_WORK/Ghost Recon"
-make_game_folder "$game"
-write_mod_options "$game/Mods/Velkan/vk_options.xml" FALSE TRUE FALSE TRUE
-register_game_folder "$game" || exit 1
-
 report="$E2E_WORK/launcher.txt"
-open_launcher "$report" || exit 1
+open_on_game "$report" FALSE TRUE FALSE TRUE || exit 1
 launcher=$(window_block "$report" "$IDC_START")
 window=$(head -n 1 <<<"$launcher")
 window_screenshot window "$window"

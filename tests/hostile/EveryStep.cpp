@@ -1,6 +1,7 @@
 #include "tests/hostile/EveryStep.h"
 
 #include "launcher/Velkan LauncherDlg.h"
+#include "tests/support/Texts.h"
 #include "tests/support/User.h"
 
 #include <algorithm>
@@ -187,12 +188,7 @@ bool ReadOfOptionsFailed(const FaultedRun& run) {
 
 // The mod's options file as a launch writes it when it could not read it: its first run as the
 // table holds it without the file, empty, and the switches off.
-const std::string kModOptionsUnread = "<VKOptionsFile>\r\n"
-                                      "\t<FirstRun></FirstRun>\r\n"
-                                      "\t<DoIntro>FALSE</DoIntro>\r\n"
-                                      "\t<WindowMode>FALSE</WindowMode>\r\n"
-                                      "\t<ShowFPSRate>FALSE</ShowFPSRate>\r\n"
-                                      "</VKOptionsFile>\r\n";
+const std::string kModOptionsUnread = WrittenModOptions("", "FALSE", "FALSE", "FALSE");
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "framework/headless/Headless.h"
 #include "launcher/Velkan LauncherDlg.h"
+#include "tests/support/Texts.h"
 
 const char* const kFailedLoad = "Document FAILED to load!";
 std::string GameNotFound(const std::string& gameFolder) {
@@ -9,9 +10,7 @@ std::string GameNotFound(const std::string& gameFolder) {
            "ghostrecon.exe\n\nPlease install Ghost Recon, or put this launcher into the game "
            "folder and start it there.";
 }
-const std::string kModOptionsAllOff =
-    "<VKOptionsFile><FirstRun>FALSE</FirstRun><DoIntro>FALSE</DoIntro>"
-    "<WindowMode>FALSE</WindowMode><ShowFPSRate>FALSE</ShowFPSRate></VKOptionsFile>";
+const std::string kModOptionsAllOff = ModOptionsLine("FALSE", "FALSE", "FALSE", "FALSE");
 
 void LaunchAndStart() {
     CLauncherDlg dlg;
@@ -103,26 +102,15 @@ void PrepareFiles(const GameInstallation& game) {
 }
 
 Files FilesAfterAPlainLaunch() {
-    const std::filesystem::path fixtures(VELKAN_TEST_FIXTURES);
     // kGameOptions with the switches of kModOptionsAllOff, in the file's 104 lines.
-    const std::string options = ReadBytes(fixtures / "options-plain-launch.xml");
-    return {{"vk_unlockedheroes.xml", ReadBytes(fixtures / "vk_unlockedheroes.xml")},
-            {"options.xml", options},
-            {"vk_options.xml", "<VKOptionsFile>\r\n"
-                               "\t<FirstRun>FALSE</FirstRun>\r\n"
-                               "\t<DoIntro>FALSE</DoIntro>\r\n"
-                               "\t<WindowMode>FALSE</WindowMode>\r\n"
-                               "\t<ShowFPSRate>FALSE</ShowFPSRate>\r\n"
-                               "</VKOptionsFile>\r\n"},
-            {"modsset.txt", "// MODS SETTINGS - LIST OF MODS ACTIVE ON THIS SYSTEM\r\n"
-                            "\"\\mods\\mp1\"\r\n"
-                            "\"\\mods\\mp2\"\r\n"
-                            "\"\\mods\\velkan\"\r\n"}};
+    return {{"vk_unlockedheroes.xml", Fixture("vk_unlockedheroes.xml")},
+            {"options.xml", Fixture("options-plain-launch.xml")},
+            {"vk_options.xml", WrittenModOptions("FALSE", "FALSE", "FALSE", "FALSE")},
+            {"modsset.txt", Fixture("modsset.txt")}};
 }
 
 Files FilesAfterASecondLaunch() {
     Files files = FilesAfterAPlainLaunch();
-    files["options.xml"] =
-        ReadBytes(std::filesystem::path(VELKAN_TEST_FIXTURES) / "options-second-launch.xml");
+    files["options.xml"] = Fixture("options-second-launch.xml");
     return files;
 }

@@ -2,6 +2,7 @@
 #include "launcher/Velkan LauncherDlg.h"
 #include "resource.h"
 #include "tests/support/GameInstallation.h"
+#include "tests/support/Texts.h"
 #include "tests/support/User.h"
 
 #include <gtest/gtest.h>
@@ -11,14 +12,10 @@
 
 namespace {
 
-const std::string kModOptions = "<VKOptionsFile><FirstRun>TRUE</FirstRun><DoIntro>TRUE</DoIntro>"
-                                "<WindowMode>FALSE</WindowMode><ShowFPSRate>FALSE</ShowFPSRate>"
-                                "</VKOptionsFile>";
+const std::string kModOptions = ModOptionsLine("TRUE", "TRUE", "FALSE", "FALSE");
 // After the first run the check boxes show, so the player can change them: the intro on, the
 // other two off.
-const std::string kModOptionsIntroOn =
-    "<VKOptionsFile><FirstRun>FALSE</FirstRun><DoIntro>TRUE</DoIntro>"
-    "<WindowMode>FALSE</WindowMode><ShowFPSRate>FALSE</ShowFPSRate></VKOptionsFile>";
+const std::string kModOptionsIntroOn = ModOptionsLine("FALSE", "TRUE", "FALSE", "FALSE");
 const std::string kStopMessage =
     "Velkan requires both Desert Siege and Island Thunder expansions for Ghost Recon\n"
     "to be installed prior to playing it.  Please install and try again.";
@@ -108,15 +105,8 @@ TEST_F(LaunchTest, EachButtonWritesTheFilesAndStartsTheGameInItsMode) {
         EXPECT_EQ(starts[1].show, SW_SHOW);
         EXPECT_EQ(starts[0].workingFolder, Game());
         EXPECT_EQ(starts[1].workingFolder, Game());
-        EXPECT_EQ(Files()["vk_options.xml"], "<VKOptionsFile>\r\n"
-                                             "\t<FirstRun>FALSE</FirstRun>\r\n"
-                                             "\t<DoIntro>TRUE</DoIntro>\r\n"
-                                             "\t<WindowMode>FALSE</WindowMode>\r\n"
-                                             "\t<ShowFPSRate>FALSE</ShowFPSRate>\r\n"
-                                             "</VKOptionsFile>\r\n");
-        EXPECT_EQ(Files()["modsset.txt"],
-                  "// MODS SETTINGS - LIST OF MODS ACTIVE ON THIS SYSTEM\r\n"
-                  "\"\\mods\\mp1\"\r\n\"\\mods\\mp2\"\r\n\"\\mods\\velkan\"\r\n");
+        EXPECT_EQ(Files()["vk_options.xml"], WrittenModOptions("FALSE", "TRUE", "FALSE", "FALSE"));
+        EXPECT_EQ(Files()["modsset.txt"], Fixture("modsset.txt"));
     }
 }
 
@@ -251,9 +241,7 @@ TEST_F(LaunchTest, AGameThatFailsToStartIsReportedAndTheWindowStaysOpen) {
                                  }),
                   IDCANCEL);
         // What was written before the start stays written.
-        EXPECT_EQ(Files()["modsset.txt"],
-                  "// MODS SETTINGS - LIST OF MODS ACTIVE ON THIS SYSTEM\r\n"
-                  "\"\\mods\\mp1\"\r\n\"\\mods\\mp2\"\r\n\"\\mods\\velkan\"\r\n");
+        EXPECT_EQ(Files()["modsset.txt"], Fixture("modsset.txt"));
         EXPECT_NE(Files()["vk_options.xml"].find("<FirstRun>FALSE</FirstRun>"), std::string::npos);
         ASSERT_EQ(headless::TheMachine().processStarts.size(), 1u);
         EXPECT_EQ(headless::TheMachine().processStarts[0].commandLine, BatchCommandLine());
@@ -310,8 +298,7 @@ TEST_F(LaunchTest, AMissingModFolderIsSkippedSilently) {
 }
 
 TEST_F(LaunchTest, TheCheckBoxesReachBothOptionsFiles) {
-    game.WriteGameOptions(
-        ReadBytes(std::filesystem::path(VELKAN_TEST_FIXTURES) / "options-read.xml"));
+    game.WriteGameOptions(Fixture("options-read.xml"));
     game.WriteModOptions(kModOptionsIntroOn);
     user::RunModal(dlg, [](CDialog& d) {
         user::Click(d, IDC_DISPLAY_INTRO); // on from the mod's settings: now off
@@ -319,14 +306,8 @@ TEST_F(LaunchTest, TheCheckBoxesReachBothOptionsFiles) {
         user::Click(d, IDC_SHOW_FRAME_RATE);
         user::Click(d, IDC_START);
     });
-    EXPECT_EQ(Files()["options.xml"],
-              ReadBytes(std::filesystem::path(VELKAN_TEST_FIXTURES) / "options-written.xml"));
-    EXPECT_EQ(Files()["vk_options.xml"], "<VKOptionsFile>\r\n"
-                                         "\t<FirstRun>FALSE</FirstRun>\r\n"
-                                         "\t<DoIntro>FALSE</DoIntro>\r\n"
-                                         "\t<WindowMode>TRUE</WindowMode>\r\n"
-                                         "\t<ShowFPSRate>TRUE</ShowFPSRate>\r\n"
-                                         "</VKOptionsFile>\r\n");
+    EXPECT_EQ(Files()["options.xml"], Fixture("options-written.xml"));
+    EXPECT_EQ(Files()["vk_options.xml"], WrittenModOptions("FALSE", "FALSE", "TRUE", "TRUE"));
 }
 
 // A game folder may hold any character that a folder's name can. Both options files are read
@@ -344,9 +325,6 @@ TEST(LaunchFromAnyFolder, BothOptionsFilesAreReadAndTheBatchFileRuns) {
         {"%PATH% %WINDIR% %41%", "%PATH% %WINDIR% A%", true},
         {"Ghost Recon #2 (x86) ^1 & Co!", nullptr, false},
     };
-    const std::string modOptions =
-        "<VKOptionsFile><FirstRun>FALSE</FirstRun><DoIntro>FALSE</DoIntro>"
-        "<WindowMode>TRUE</WindowMode><ShowFPSRate>TRUE</ShowFPSRate></VKOptionsFile>";
     for (const auto& test : cases) {
         SCOPED_TRACE(test.folder);
         const GameInstallation game(test.folder);
@@ -356,7 +334,7 @@ TEST(LaunchFromAnyFolder, BothOptionsFilesAreReadAndTheBatchFileRuns) {
         headless::TheMachine().shortPaths[gameFolder] = "C:\\GHOS~YL1\\";
         game.WriteGameOptions("<OptionsFile><Gameplay><BloodOn>FALSE</BloodOn></Gameplay>"
                               "</OptionsFile>");
-        game.WriteModOptions(modOptions);
+        game.WriteModOptions(ModOptionsLine("FALSE", "FALSE", "TRUE", "TRUE"));
         if (test.decoy != nullptr) {
             const auto decoy = game.GameFolder().parent_path() / test.decoy;
             LayOutGame(decoy);
@@ -376,11 +354,8 @@ TEST(LaunchFromAnyFolder, BothOptionsFilesAreReadAndTheBatchFileRuns) {
         EXPECT_TRUE(headless::TheMachine().messageBoxes.empty());
         EXPECT_NE(ReadBytes(game.GameFolder() / "options.xml").find("<BloodOn>FALSE</BloodOn>"),
                   std::string::npos);
-        EXPECT_EQ(
-            ReadBytes(game.ModFolder() / "vk_options.xml"),
-            "<VKOptionsFile>\r\n\t<FirstRun>FALSE</FirstRun>\r\n\t<DoIntro>FALSE</DoIntro>\r\n"
-            "\t<WindowMode>TRUE</WindowMode>\r\n\t<ShowFPSRate>TRUE</ShowFPSRate>\r\n"
-            "</VKOptionsFile>\r\n");
+        EXPECT_EQ(ReadBytes(game.ModFolder() / "vk_options.xml"),
+                  WrittenModOptions("FALSE", "FALSE", "TRUE", "TRUE"));
 
         const std::string batchFile =
             test.percent ? "Mods\\Velkan\\mp32wav.bat" : gameFolder + "Mods\\Velkan\\mp32wav.bat";

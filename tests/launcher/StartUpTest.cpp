@@ -3,18 +3,12 @@
 #include "launcher/Velkan LauncherDlg.h"
 #include "resource.h"
 #include "tests/support/GameInstallation.h"
+#include "tests/support/Texts.h"
 #include "tests/support/User.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-std::string ModOptions(const std::string& firstRun, const std::string& doIntro,
-                       const std::string& windowMode, const std::string& showFps) {
-    return "<VKOptionsFile><FirstRun>" + firstRun + "</FirstRun><DoIntro>" + doIntro +
-           "</DoIntro><WindowMode>" + windowMode + "</WindowMode><ShowFPSRate>" + showFps +
-           "</ShowFPSRate></VKOptionsFile>";
-}
 
 TEST(ReadGamePaths, DerivesTheThreeFoldersFromTheRegisteredPath) {
     const struct {
@@ -106,9 +100,9 @@ TEST(StartUp, TheCheckBoxesFollowTheModsSettings) {
         bool visible;
         int intro, windowMode, frameRate;
     } cases[] = {
-        {"first run hides them", ModOptions("TRUE", "TRUE", "FALSE", "TRUE"), false, 1, 0, 1},
-        {"after the first run", ModOptions("FALSE", "FALSE", "TRUE", "FALSE"), true, 0, 1, 0},
-        {"only the exact upper-case word counts", ModOptions("true", "True", "TRUE.", "T RUE"),
+        {"first run hides them", ModOptionsLine("TRUE", "TRUE", "FALSE", "TRUE"), false, 1, 0, 1},
+        {"after the first run", ModOptionsLine("FALSE", "FALSE", "TRUE", "FALSE"), true, 0, 1, 0},
+        {"only the exact upper-case word counts", ModOptionsLine("true", "True", "TRUE.", "T RUE"),
          true, 0, 0, 0},
         {"no mod settings at all", "<VKOptionsFile/>", true, 0, 0, 0},
     };
@@ -137,7 +131,7 @@ TEST(StartUp, TheCheckBoxesFollowTheModsSettings) {
 TEST(StartUp, TheWindowOpensReadyForThePlayer) {
     GameInstallation game;
     game.WriteGameOptions("<OptionsFile/>");
-    game.WriteModOptions(ModOptions("FALSE", "FALSE", "FALSE", "FALSE"));
+    game.WriteModOptions(ModOptionsLine("FALSE", "FALSE", "FALSE", "FALSE"));
     CLauncherDlg dlg;
     user::RunModal(dlg, [&](CDialog& d) {
         EXPECT_EQ(user::Control(d, IDC_JOIN_ADDRESS).text, "Enter IP Address to Join");
@@ -174,7 +168,7 @@ TEST(StartUp, MissingFilesAreReportedAndTheWindowStillOpens) {
             game.WriteGameOptions("<OptionsFile><BloodOn>TRUE</BloodOn></OptionsFile>");
         }
         if (test.modOptions) {
-            game.WriteModOptions(ModOptions("TRUE", "TRUE", "TRUE", "TRUE"));
+            game.WriteModOptions(ModOptionsLine("TRUE", "TRUE", "TRUE", "TRUE"));
         }
         CLauncherDlg dlg;
         bool opened = false;
@@ -212,7 +206,7 @@ TEST(StartUp, WithoutTheDocumentObjectTheWindowClosesByItself) {
 TEST(StartUp, TheApplicationRunsTheDialogOnceAndEnds) {
     GameInstallation game;
     game.WriteGameOptions("<OptionsFile/>");
-    game.WriteModOptions(ModOptions("FALSE", "FALSE", "FALSE", "FALSE"));
+    game.WriteModOptions(ModOptionsLine("FALSE", "FALSE", "FALSE", "FALSE"));
     user::QueueUser([](CDialog& d) {
         EXPECT_EQ(AfxGetApp()->m_pMainWnd, &d);
         user::PressEscape(d);

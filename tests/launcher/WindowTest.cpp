@@ -2,6 +2,7 @@
 #include "launcher/Velkan LauncherDlg.h"
 #include "resource.h"
 #include "tests/support/GameInstallation.h"
+#include "tests/support/Texts.h"
 #include "tests/support/User.h"
 
 #include <gtest/gtest.h>
@@ -12,9 +13,7 @@ class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         game.WriteGameOptions("<OptionsFile><BloodOn>TRUE</BloodOn></OptionsFile>");
-        game.WriteModOptions("<VKOptionsFile><FirstRun>FALSE</FirstRun><DoIntro>TRUE</DoIntro>"
-                             "<WindowMode>FALSE</WindowMode><ShowFPSRate>FALSE</ShowFPSRate>"
-                             "</VKOptionsFile>");
+        game.WriteModOptions(ModOptionsLine("FALSE", "TRUE", "FALSE", "FALSE"));
     }
 
     GameInstallation game;

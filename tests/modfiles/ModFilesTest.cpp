@@ -1,4 +1,5 @@
 #include "modfiles/ModFiles.h"
+#include "tests/support/Texts.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,7 @@ TEST(ModsSettingsText, ListsTheExpansionsFoundAndTheMod) {
         BOOL mp1, mp2;
         std::string expected;
     } cases[] = {
-        {TRUE, TRUE, header + "\"\\mods\\mp1\"\r\n\"\\mods\\mp2\"\r\n\"\\mods\\velkan\"\r\n"},
+        {TRUE, TRUE, Fixture("modsset.txt")},
         {FALSE, 7, header + "\"\\mods\\mp2\"\r\n\"\\mods\\velkan\"\r\n"},
         {TRUE, FALSE, header + "\"\\mods\\mp1\"\r\n\"\\mods\\velkan\"\r\n"},
         {FALSE, FALSE, header + "\"\\mods\\velkan\"\r\n"},
@@ -24,20 +25,7 @@ TEST(ModsSettingsText, ListsTheExpansionsFoundAndTheMod) {
 }
 
 TEST(UnlockedHeroesText, TheFixedListOfTwelveHeroes) {
-    EXPECT_EQ(UnlockedHeroesText(), "<UnlockedHeroes>\r\n"
-                                    "\t<Hero>buzz_gordon.atr</Hero>\r\n"
-                                    "\t<Hero>dieter_munz.atr</Hero>\r\n"
-                                    "\t<Hero>guram_osadze.atr</Hero>\r\n"
-                                    "\t<Hero>henry_ramirez.atr</Hero>\r\n"
-                                    "\t<Hero>scott_ibrahim.atr</Hero>\r\n"
-                                    "\t<Hero>nigel_tunney.atr</Hero>\r\n"
-                                    "\t<Hero>jack_stone.atr</Hero>\r\n"
-                                    "\t<Hero>klaus_henkel.atr</Hero>\r\n"
-                                    "\t<Hero>lindy_cohen.atr</Hero>\r\n"
-                                    "\t<Hero>astra_galinksy.atr</Hero>\r\n"
-                                    "\t<Hero>susan_grey.atr</Hero>\r\n"
-                                    "\t<Hero>will_jacobs.atr</Hero>\r\n"
-                                    "</UnlockedHeroes>\r\n");
+    EXPECT_EQ(UnlockedHeroesText(), Fixture("vk_unlockedheroes.xml"));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "settings/OptionsFiles.h"
+#include "tests/support/Texts.h"
 
 #include <gtest/gtest.h>
 
@@ -64,24 +65,14 @@ TEST(ModOptionsText, TheWorkedExample) {
     table.m_strDoIntro = "not written";
     table.m_strShowFPSRate = "not written";
     const std::string written = ModOptionsText(table);
-    EXPECT_EQ(written, "<VKOptionsFile>\r\n"
-                       "\t<FirstRun>FALSE</FirstRun>\r\n"
-                       "\t<DoIntro>TRUE</DoIntro>\r\n"
-                       "\t<WindowMode>FALSE</WindowMode>\r\n"
-                       "\t<ShowFPSRate>TRUE</ShowFPSRate>\r\n"
-                       "</VKOptionsFile>\r\n");
+    EXPECT_EQ(written, WrittenModOptions("FALSE", "TRUE", "FALSE", "TRUE"));
     EXPECT_EQ(written.size(), 157u);
 }
 
 TEST(ModOptionsText, AnEmptyOrOddFirstRunIsWrittenEscapedAsHeld) {
     CSettingsTable table;
     table.m_strFirstRun = "a<b&c";
-    EXPECT_EQ(ModOptionsText(table), "<VKOptionsFile>\r\n"
-                                     "\t<FirstRun>a&lt;b&amp;c</FirstRun>\r\n"
-                                     "\t<DoIntro></DoIntro>\r\n"
-                                     "\t<WindowMode></WindowMode>\r\n"
-                                     "\t<ShowFPSRate></ShowFPSRate>\r\n"
-                                     "</VKOptionsFile>\r\n");
+    EXPECT_EQ(ModOptionsText(table), WrittenModOptions("a&lt;b&amp;c", "", "", ""));
 }
 
 } // namespace

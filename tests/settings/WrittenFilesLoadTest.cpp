@@ -1,6 +1,7 @@
 #include "framework/headless/Headless.h"
 #include "launcher/Velkan LauncherDlg.h"
 #include "tests/support/GameInstallation.h"
+#include "tests/support/Texts.h"
 
 #include <gtest/gtest.h>
 
@@ -90,12 +91,7 @@ TEST_F(WrittenFilesLoadTest, MarkupThatCannotKeepACharacterLeavesTheGameOptionsA
         LaunchOn(test.options);
         EXPECT_EQ(GameOptions(), test.options);
         EXPECT_TRUE(GameStarted());
-        EXPECT_EQ(ModOptions(), "<VKOptionsFile>\r\n"
-                                "\t<FirstRun>FALSE</FirstRun>\r\n"
-                                "\t<DoIntro>FALSE</DoIntro>\r\n"
-                                "\t<WindowMode>FALSE</WindowMode>\r\n"
-                                "\t<ShowFPSRate>FALSE</ShowFPSRate>\r\n"
-                                "</VKOptionsFile>\r\n");
+        EXPECT_EQ(ModOptions(), WrittenModOptions("FALSE", "FALSE", "FALSE", "FALSE"));
     }
 }
 
