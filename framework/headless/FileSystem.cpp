@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -85,6 +86,20 @@ std::string FolderOf(const std::string& file) {
 bool NameTaken(const std::string& file) {
     struct stat entry {};
     return lstat(file.c_str(), &entry) == 0;
+}
+
+// Takes a step that puts a new name into a folder (a new file, a move, a new folder): what it
+// gives where the plan of faults fails it, Denied where the folder takes no new names, and
+// nothing where it goes on.
+std::optional<CFileStep> RefusedNewName(StepKind kind, const std::string& path,
+                                        const std::string& from = {}) {
+    if (const TakenStep step = TakeStep(kind, path, from); step.plan != StepPlan::Go) {
+        return step.failure;
+    }
+    if (headless::TheMachine().closedFolders.count(FolderOf(path)) != 0) {
+        return CFileStep::Denied;
+    }
+    return std::nullopt;
 }
 
 // How many of these new bytes the disk still takes, taking them.
@@ -171,11 +186,8 @@ std::optional<std::string> AfxReadFile(const CString& path) {
 // A write that fails part way leaves what it wrote, as a full disk does.
 CFileStep AfxWriteNewFile(const CString& path, const std::string& bytes) {
     const std::string file = HostPath(path.Bytes());
-    if (const TakenStep step = TakeStep(StepKind::Create, file); step.plan != StepPlan::Go) {
-        return step.failure;
-    }
-    if (headless::TheMachine().closedFolders.count(FolderOf(file)) != 0) {
-        return CFileStep::Denied;
+    if (const auto refused = RefusedNewName(StepKind::Create, file)) {
+        return *refused;
     }
     // A file that another program holds is open for writing, which the new file, shared with
     // nobody, cannot share; the read-only attribute refuses it.
@@ -269,12 +281,8 @@ CFileStep AfxSystemReplace(const CString& file, const CString& target, const CSt
 CFileStep AfxMoveToFreePath(const CString& from, const CString& to) {
     const std::string source = HostPath(from.Bytes());
     const std::string destination = HostPath(to.Bytes());
-    if (const TakenStep step = TakeStep(StepKind::Move, destination, source);
-        step.plan != StepPlan::Go) {
-        return step.failure;
-    }
-    if (headless::TheMachine().closedFolders.count(FolderOf(destination)) != 0) {
-        return CFileStep::Denied;
+    if (const auto refused = RefusedNewName(StepKind::Move, destination, source)) {
+        return *refused;
     }
     return MoveFree(source, destination);
 }
@@ -302,11 +310,8 @@ bool AfxDeleteFile(const CString& path) {
 
 CFileStep AfxMakeFolder(const CString& path) {
     const std::string folder = HostPath(path.Bytes());
-    if (const TakenStep step = TakeStep(StepKind::MakeFolder, folder); step.plan != StepPlan::Go) {
-        return step.failure;
-    }
-    if (headless::TheMachine().closedFolders.count(FolderOf(folder)) != 0) {
-        return CFileStep::Denied;
+    if (const auto refused = RefusedNewName(StepKind::MakeFolder, folder)) {
+        return *refused;
     }
     struct stat existing {};
     if (mkdir(folder.c_str(), 0755) == 0 ||

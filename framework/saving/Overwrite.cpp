@@ -8,6 +8,23 @@
 
 namespace {
 
+// Writes an open file with exactly these bytes: every byte, the end set and a flush. The part
+// beyond the length that the file had when it was opened goes first, so that a disk without room
+// for it refuses before a byte of the old text has changed, and the file is then cut back to that
+// length. Whether every step said it was done.
+bool OverwriteOpenFile(CFileToOverwrite& file, const std::string& bytes) {
+    const std::uint64_t oldLength = file.Size();
+    const std::string_view text(bytes);
+    if (text.size() > oldLength &&
+        !file.WriteAt(oldLength, text.substr(static_cast<std::size_t>(oldLength)))) {
+        file.SetLength(oldLength);
+        return false;
+    }
+    const std::size_t overlap = static_cast<std::size_t>(
+        std::min<std::uint64_t>(oldLength, static_cast<std::uint64_t>(text.size())));
+    return file.WriteAt(0, text.substr(0, overlap)) && file.SetLength(text.size()) && file.Flush();
+}
+
 bool Holds(const CString& path, const std::string& bytes) {
     const std::optional<std::string> held = AfxReadFile(path);
     return held && *held == bytes;
@@ -80,19 +97,6 @@ std::optional<std::string> OpenAndRead(CFileToOverwrite& file, const CString& pa
         return std::nullopt;
     }
     return AfxReadFile(path);
-}
-
-bool OverwriteOpenFile(CFileToOverwrite& file, const std::string& bytes) {
-    const std::uint64_t oldLength = file.Size();
-    const std::string_view text(bytes);
-    if (text.size() > oldLength &&
-        !file.WriteAt(oldLength, text.substr(static_cast<std::size_t>(oldLength)))) {
-        file.SetLength(oldLength);
-        return false;
-    }
-    const std::size_t overlap = static_cast<std::size_t>(
-        std::min<std::uint64_t>(oldLength, static_cast<std::uint64_t>(text.size())));
-    return file.WriteAt(0, text.substr(0, overlap)) && file.SetLength(text.size()) && file.Flush();
 }
 
 CHeldText Overwrite(CFileToOverwrite& file, const CString& path, const std::string& bytes,

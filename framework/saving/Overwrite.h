@@ -13,12 +13,6 @@
 // Opens a file to overwrite it and reads the text it holds now; nothing where either fails.
 std::optional<std::string> OpenAndRead(CFileToOverwrite& file, const CString& path);
 
-// Writes an open file with exactly these bytes: every byte, the end set and a flush. The part
-// beyond the length that the file had when it was opened goes first, so that a disk without room
-// for it refuses before a byte of the old text has changed, and the file is then cut back to that
-// length. Whether every step said it was done.
-bool OverwriteOpenFile(CFileToOverwrite& file, const std::string& bytes);
-
 // What an overwritten file holds, read back once its bytes were flushed.
 enum class CHeldText { NewText, OldText, Neither };
 

@@ -19,7 +19,7 @@ const char* const kNew = kNewText;
 const std::vector<CContractCase> kCases = {
     {S::Plain, T::Read, {kRead, {{"file", kOld}}}},
     {S::Plain, T::WriteNew, {"Done", {{"file", kNew}}}},
-    {S::Plain, T::PutInPlace, {"Done", {{"file", kNew}, {"file.old", kOld}}}},
+    {S::Plain, T::SystemReplace, {"Done", {{"file", kNew}, {"file.old", kOld}}}},
     {S::Plain, T::MoveAway, {"Done", {{"moved", kOld}}}},
     {S::Plain, T::MoveOnto, {"Failed", {{"file", kOld}, {"new", kNew}}}},
     {S::Plain, T::Delete, {"true", {}}},
@@ -33,7 +33,7 @@ const std::vector<CContractCase> kCases = {
     // writing, whatever it shares: a new file of its name cannot be made.
     {S::HeldSharingAll, T::Read, {kRead, {{"file", kOld}}}},
     {S::HeldSharingAll, T::WriteNew, {"Failed", {{"file", kOld}}}},
-    {S::HeldSharingAll, T::PutInPlace, {"Done", {{"file", kNew}, {"file.old", kOld}}}},
+    {S::HeldSharingAll, T::SystemReplace, {"Done", {{"file", kNew}, {"file.old", kOld}}}},
     {S::HeldSharingAll, T::MoveAway, {"Done", {{"moved", kOld}}}},
     {S::HeldSharingAll, T::MoveOnto, {"Failed", {{"file", kOld}, {"new", kNew}}}},
     // Deleted once the other program lets go.
@@ -47,7 +47,7 @@ const std::vector<CContractCase> kCases = {
     {S::HeldSharingNoDelete, T::Read, {kRead, {{"file", kOld}}}},
     {S::HeldSharingNoDelete, T::WriteNew, {"Failed", {{"file", kOld}}}},
     {S::HeldSharingNoDelete,
-     T::PutInPlace,
+     T::SystemReplace,
      {"Held", {{"file", kOld}, {"new", kNew}}},
      {{"Denied", {{"file", kOld}, {"new", kNew}}}}},
     // Wine gives the held file a second name, but cannot take its old one away; Windows gives
@@ -66,7 +66,7 @@ const std::vector<CContractCase> kCases = {
 
     {S::HeldSharingNothing, T::Read, {"nothing", {{"file", kOld}}}},
     {S::HeldSharingNothing, T::WriteNew, {"Failed", {{"file", kOld}}}},
-    {S::HeldSharingNothing, T::PutInPlace, {"Held", {{"file", kOld}, {"new", kNew}}}},
+    {S::HeldSharingNothing, T::SystemReplace, {"Held", {{"file", kOld}, {"new", kNew}}}},
     {S::HeldSharingNothing,
      T::MoveAway,
      {"Done", {{"file", kOld}, {"moved", kOld}}},
@@ -81,7 +81,7 @@ const std::vector<CContractCase> kCases = {
 
     {S::ReadOnly, T::Read, {kRead, {{"file", kOld}}}},
     {S::ReadOnly, T::WriteNew, {"Denied", {{"file", kOld}}}},
-    {S::ReadOnly, T::PutInPlace, {"Denied", {{"file", kOld}, {"new", kNew}}}},
+    {S::ReadOnly, T::SystemReplace, {"Denied", {{"file", kOld}, {"new", kNew}}}},
     {S::ReadOnly, T::MoveAway, {"Done", {{"file", kOld}, {"moved", kOld}}}},
     {S::ReadOnly, T::MoveOnto, {"Failed", {{"file", kOld}, {"new", kNew}}}},
     {S::ReadOnly, T::Delete, {"false", {{"file", kOld}}}},
@@ -93,7 +93,7 @@ const std::vector<CContractCase> kCases = {
 
     {S::InMissingFolder, T::Read, {"nothing", {}}},
     {S::InMissingFolder, T::WriteNew, {"Failed", {}}},
-    {S::InMissingFolder, T::PutInPlace, {"Failed", {{"new", kNew}}}},
+    {S::InMissingFolder, T::SystemReplace, {"Failed", {{"new", kNew}}}},
     {S::InMissingFolder, T::MoveAway, {"Failed", {}}},
     {S::InMissingFolder, T::MoveOnto, {"Failed", {{"new", kNew}}}},
     // The file is not there: it is gone.
@@ -110,7 +110,7 @@ const std::vector<CContractCase> kCases = {
     // Windows deletes the link itself, and its second name names the file.
     {S::SymbolicLink, T::Read, {kRead, {{"file", kOld}, {"target", kOld}}}},
     {S::SymbolicLink, T::WriteNew, {"Done", {{"file", kNew}, {"target", kNew}}}},
-    {S::SymbolicLink, T::PutInPlace, {"Done", {{"file", kNew}, {"file.old", kOld}}}},
+    {S::SymbolicLink, T::SystemReplace, {"Done", {{"file", kNew}, {"file.old", kOld}}}},
     {S::SymbolicLink,
      T::MoveAway,
      {"Done", {{"file", kUnreadable}, {"moved", kOld}}},
@@ -127,7 +127,9 @@ const std::vector<CContractCase> kCases = {
 
     {S::HardLink, T::Read, {kRead, {{"file", kOld}, {"second", kOld}}}},
     {S::HardLink, T::WriteNew, {"Done", {{"file", kNew}, {"second", kNew}}}},
-    {S::HardLink, T::PutInPlace, {"Done", {{"file", kNew}, {"file.old", kOld}, {"second", kOld}}}},
+    {S::HardLink,
+     T::SystemReplace,
+     {"Done", {{"file", kNew}, {"file.old", kOld}, {"second", kOld}}}},
     {S::HardLink, T::MoveAway, {"Done", {{"moved", kOld}, {"second", kOld}}}},
     {S::HardLink, T::MoveOnto, {"Failed", {{"file", kOld}, {"new", kNew}, {"second", kOld}}}},
     {S::HardLink, T::Delete, {"true", {{"second", kOld}}}},
@@ -142,7 +144,7 @@ const std::vector<CContractCase> kCases = {
     // Wine shows the link as nothing at all, and it stays whatever the step: its name is taken.
     {S::LinkOutOfReach, T::Read, {"nothing", {{"file", kUnreadable}}}},
     {S::LinkOutOfReach, T::WriteNew, {"Failed", {{"file", kUnreadable}}}},
-    {S::LinkOutOfReach, T::PutInPlace, {"Failed", {{"file", kUnreadable}, {"new", kNew}}}},
+    {S::LinkOutOfReach, T::SystemReplace, {"Failed", {{"file", kUnreadable}, {"new", kNew}}}},
     {S::LinkOutOfReach, T::MoveAway, {"Failed", {{"file", kUnreadable}}}},
     {S::LinkOutOfReach, T::MoveOnto, {"Failed", {{"file", kUnreadable}, {"new", kNew}}}},
     {S::LinkOutOfReach, T::Delete, {"true", {{"file", kUnreadable}}}},
@@ -183,8 +185,8 @@ const char* StepName(Step step) {
         return "read";
     case T::WriteNew:
         return "write a new file";
-    case T::PutInPlace:
-        return "put a new file in its place";
+    case T::SystemReplace:
+        return "the system's replacing";
     case T::MoveAway:
         return "move it to a free name";
     case T::MoveOnto:
@@ -281,7 +283,7 @@ CLayout LayoutOf(const CContractCase& test) {
         layout.readOnly = test.subject == S::ReadOnly;
         break;
     }
-    if (test.step == T::PutInPlace || test.step == T::MoveOnto) {
+    if (test.step == T::SystemReplace || test.step == T::MoveOnto) {
         layout.files.push_back({"new", kNewText});
     }
     return layout;
@@ -298,7 +300,7 @@ std::string StepOutcome(const CContractCase& test, const CString& folder, CDiskV
         return Quoted(AfxReadFile(path));
     case T::WriteNew:
         return StepText(AfxWriteNewFile(path, kNewText));
-    case T::PutInPlace:
+    case T::SystemReplace:
         return StepText(AfxSystemReplace(folder + "\\new", path, path + ".old"));
     case T::MoveAway:
         return StepText(AfxMoveToFreePath(path, folder + "\\moved"));

@@ -30,7 +30,7 @@ enum class Subject {
 enum class Step {
     Read,          // AfxReadFile
     WriteNew,      // AfxWriteNewFile with "new text"
-    PutInPlace,    // AfxSystemReplace of "new" with "file.old" as the backup
+    SystemReplace, // AfxSystemReplace of "new" with "file.old" as the backup
     MoveAway,      // AfxMoveToFreePath to "moved"
     MoveOnto,      // AfxMoveToFreePath of "new" to the name
     Delete,        // AfxDeleteFile

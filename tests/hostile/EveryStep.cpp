@@ -87,16 +87,22 @@ FaultedRun RunLauncher(Press press, const Faults& faults) {
     return {press, faults, headless::TheMachine().diskLog, startUpSteps};
 }
 
-const DiskStep* StepOf(const FaultedRun& run, int number) {
-    const auto found =
-        std::find_if(run.steps.begin(), run.steps.end(),
-                     [number](const DiskStep& step) { return step.number == number; });
-    return found == run.steps.end() ? nullptr : &*found;
+std::vector<DiskStep> StepsOfTheLast(const Installation& installation,
+                                     const std::vector<std::pair<Press, Faults>>& runs) {
+    const LaidOut laid(installation);
+    std::vector<DiskStep> steps;
+    for (const auto& [press, faults] : runs) {
+        steps = RunLauncher(press, faults).steps;
+    }
+    return steps;
 }
 
 std::string Named(const FaultedRun& run, int number) {
-    const DiskStep* step = StepOf(run, number);
-    return step ? headless::Describe(*step) : "no step " + std::to_string(number);
+    const auto found =
+        std::find_if(run.steps.begin(), run.steps.end(),
+                     [number](const DiskStep& step) { return step.number == number; });
+    return found != run.steps.end() ? headless::Describe(*found)
+                                    : "no step " + std::to_string(number);
 }
 
 namespace {

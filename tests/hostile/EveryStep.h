@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 // What the tests of faults at every step share: the installations they launch on, the faults
@@ -61,9 +62,11 @@ struct FaultedRun {
 };
 // Starts the launcher anew with those faults.
 FaultedRun RunLauncher(Press press, const Faults& faults);
+// The steps that the last of these runs takes, each with its own faults, on the installation
+// laid out afresh: the steps that a table makes fail in turn.
+std::vector<headless::DiskStep> StepsOfTheLast(const Installation& installation,
+                                               const std::vector<std::pair<Press, Faults>>& runs);
 
-// The step of that number in a run's steps; nothing when the run took none of that number.
-const headless::DiskStep* StepOf(const FaultedRun& run, int number);
 // The step of that number as a log names it, for the failure message.
 std::string Named(const FaultedRun& run, int number);
 

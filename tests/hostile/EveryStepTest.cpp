@@ -36,8 +36,7 @@ protected:
 
     // The steps of a launch on the installation with nothing failing.
     std::vector<DiskStep> LaunchSteps() const {
-        const LaidOut laid(TheInstallation());
-        return RunLauncher(Press::Start, {}).steps;
+        return StepsOfTheLast(TheInstallation(), {{Press::Start, {}}});
     }
 };
 
@@ -77,11 +76,8 @@ TEST_P(EveryStep, AMendingCutAnywhereIsFinishedByTheStartAfterIt) {
     for (const Fault& cut : kCuts) {
         for (const DiskStep& cutStep : launchSteps) {
             const Faults cutShort = {{cutStep.number, cut.fault, cut.result}};
-            const std::vector<DiskStep> mendingSteps = [&] {
-                const LaidOut laid(installation);
-                RunLauncher(Press::Start, cutShort);
-                return RunLauncher(Press::Escape, {}).steps;
-            }();
+            const std::vector<DiskStep> mendingSteps =
+                StepsOfTheLast(installation, {{Press::Start, cutShort}, {Press::Escape, {}}});
             for (const Fault& fault : kFaults) {
                 for (const DiskStep& step : mendingSteps) {
                     if (!Fits(fault, step)) {
@@ -120,12 +116,8 @@ TEST_P(EveryStep, APowerCutAnywhereInTheLaunchAfterAMendingLosesNothing) {
     for (const Fault& cut : kCuts) {
         for (const DiskStep& cutStep : launchSteps) {
             const Faults cutShort = {{cutStep.number, cut.fault, cut.result}};
-            const std::vector<DiskStep> nextLaunchSteps = [&] {
-                const LaidOut laid(installation);
-                RunLauncher(Press::Start, cutShort);
-                RunLauncher(Press::Escape, {});
-                return RunLauncher(Press::Start, {}).steps;
-            }();
+            const std::vector<DiskStep> nextLaunchSteps = StepsOfTheLast(
+                installation, {{Press::Start, cutShort}, {Press::Escape, {}}, {Press::Start, {}}});
             for (const DiskStep& step : nextLaunchSteps) {
                 const LaidOut laid(installation);
                 const FaultedRun launch = RunLauncher(Press::Start, cutShort);

@@ -4,12 +4,42 @@
 
 namespace headless {
 
+namespace {
+
+const char* KindName(StepKind kind) {
+    switch (kind) {
+    case StepKind::Read:
+        return "read";
+    case StepKind::Create:
+        return "create";
+    case StepKind::Write:
+        return "write";
+    case StepKind::Flush:
+        return "flush";
+    case StepKind::Open:
+        return "open";
+    case StepKind::SetLength:
+        return "set length";
+    case StepKind::MoveAside:
+        return "move aside";
+    case StepKind::MoveIn:
+        return "move in";
+    case StepKind::Move:
+        return "move";
+    case StepKind::Delete:
+        return "delete";
+    case StepKind::Mark:
+        return "mark";
+    case StepKind::MakeFolder:
+        return "make folder";
+    }
+    return "?";
+}
+
+} // namespace
+
 std::string Describe(const DiskStep& step) {
-    static const char* const kNames[] = {"read", "create",     "write",      "flush",
-                                         "open", "set length", "move aside", "move in",
-                                         "move", "delete",     "mark",       "make folder"};
-    return std::to_string(step.number) + " " + kNames[static_cast<int>(step.kind)] + " " +
-           step.path;
+    return std::to_string(step.number) + " " + KindName(step.kind) + " " + step.path;
 }
 
 namespace detail {
