@@ -27,10 +27,20 @@ E2E_APP_PATHS='HKLM\SOFTWARE\Microsoft\Windows\CurrentVersion\App Paths\GhostRec
 
 # register_game_folder DIR: names DIR as the game folder in the registry of the prefix, as its
 # Windows path (drive Z: is the Unix root), without a trailing backslash, as installers do.
+# A run under CI once lost a case here without a word; what Wine's reg says when it fails is
+# now shown, and it is asked once more before the case fails.
 register_game_folder() {
-    local path
+    local path attempt status
     path=$(windows_path "$1") || return 1
-    wine_logged reg-add e2e_wine reg add "$E2E_APP_PATHS" /v Path /t REG_SZ /d "$path" /f
+    for attempt in 1 2; do
+        status=0
+        wine_logged reg-add e2e_wine reg add "$E2E_APP_PATHS" /v Path /t REG_SZ /d "$path" /f ||
+            status=$?
+        [ "$status" = 0 ] && return 0
+        echo "error: reg add of the game folder failed (attempt $attempt, status $status); it said:" >&2
+        cat "$E2E_WORK/logs/reg-add.log" >&2
+    done
+    return 1
 }
 
 # windows_path PATH: PATH as Windows programs in the prefix see it (drive Z: is the Unix root).
@@ -148,7 +158,11 @@ share_with_everyone() {
 # launchable_game DIR OPTIONS [FIRSTRUN]: game_with_stand_ins, registered as the game folder.
 # Sets game_path to its Windows path.
 launchable_game() {
-    game_with_stand_ins "$@" && register_game_folder "$1" && game_path=$(windows_path "$1")
+    if ! game_with_stand_ins "$@"; then
+        echo "error: the game folder $1 could not be laid out" >&2
+        return 1
+    fi
+    register_game_folder "$1" && game_path=$(windows_path "$1")
 }
 
 # expect_game_started CASE DIR WINDOWS_PATH [ARGUMENTS]: the stand-in game of the game folder DIR,
