@@ -3,23 +3,37 @@
 
     stats.py row CELL... -- VALUE...
         a Markdown row: the cells, then the median (of an even count, the mean of the middle
-        two), the range "min–max" and every value in the order measured
-    stats.py compare CELL NAME_A NAME_B -- A... -- B...
-        two programs measured the same way: a row of each, its cells CELL and its name, and a
-        row of the ratio of their medians, A / B with two decimals
+        two), the interquartile range "q1–q3", the range "min–max" and every value in the
+        order measured
+    stats.py compare CELL NAME... -- VALUES -- VALUES...
+        programs measured the same way, their runs interleaved: a row of each, its cells CELL
+        and its name, then a row of the ratio of the first program's median to the second's,
+        with two decimals
 """
 import statistics
 import sys
 
 
 def median(values):
-    return int(statistics.median(values))
+    return statistics.median(values)
 
 
-def row(cells, values, middle):
-    spread = f"{min(values)}–{max(values)}"
+def quartiles(values):
+    if len(values) < 2:
+        return values[0], values[0]
+    first, _, third = statistics.quantiles(values, n=4, method="inclusive")
+    return first, third
+
+
+def figure(value):
+    return f"{value:.0f}" if value == int(value) else f"{value:.1f}"
+
+
+def row(cells, values):
+    first, third = quartiles(values)
     runs = " ".join(str(value) for value in values)
-    return "| " + " | ".join([*cells, str(middle), spread, runs]) + " |"
+    return "| " + " | ".join([*cells, figure(median(values)), f"{figure(first)}–{figure(third)}",
+                               f"{min(values)}–{max(values)}", runs]) + " |"
 
 
 def values_of(args):
@@ -29,19 +43,31 @@ def values_of(args):
     return values
 
 
+def groups_of(args):
+    groups, current = [], None
+    for arg in args:
+        if arg == "--":
+            current = []
+            groups.append(current)
+        elif current is not None:
+            current.append(arg)
+    return [values_of(group) for group in groups]
+
+
 def main(args):
     if len(args) >= 3 and args[0] == "row" and "--" in args:
         split = args.index("--")
-        values = values_of(args[split + 1:])
-        print(row(args[1:split], values, median(values)))
-    elif len(args) >= 7 and args[0] == "compare" and args[4] == "--" and "--" in args[5:]:
-        cell, name_a, name_b = args[1:4]
-        split = args.index("--", 5)
-        a, b = values_of(args[5:split]), values_of(args[split + 1:])
-        median_a, median_b = median(a), median(b)
-        print(row([cell, name_a], a, median_a))
-        print(row([cell, name_b], b, median_b))
-        print(f"| {cell} | ratio | {median_a / median_b:.2f} | | |")
+        print(row(args[1:split], values_of(args[split + 1:])))
+    elif len(args) >= 4 and args[0] == "compare" and "--" in args:
+        split = args.index("--")
+        cell, names = args[1], args[2:split]
+        groups = groups_of(args[split:])
+        if len(names) < 2 or len(groups) != len(names):
+            raise SystemExit(__doc__)
+        for name, values in zip(names, groups):
+            print(row([cell, name], values))
+        ratio = median(groups[0]) / median(groups[1])
+        print(f"| {cell} | ratio {names[0]} ÷ {names[1]} | {ratio:.2f} | | | |")
     else:
         raise SystemExit(__doc__)
 

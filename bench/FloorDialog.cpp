@@ -1,0 +1,96 @@
+#include "FloorDialog.h"
+
+#include "resource.h"
+
+#include <msxml.h>
+
+namespace {
+
+CFloorGame g_game;
+const char* g_caption = "";
+CFloorPress g_press = nullptr;
+
+std::string RegisteredGameFolder() {
+    char path[256] = {};
+    HKEY key = nullptr;
+    if (::RegOpenKeyExA(HKEY_LOCAL_MACHINE,
+                        "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\GhostRecon.exe",
+                        0, KEY_READ, &key) == ERROR_SUCCESS) {
+        DWORD size = sizeof path - 1;
+        ::RegQueryValueExA(key, "Path", nullptr, nullptr, reinterpret_cast<BYTE*>(path), &size);
+        ::RegCloseKey(key);
+    }
+    return std::string(path) + "\\";
+}
+
+std::string ReadBytes(const std::string& path) {
+    const HANDLE file = ::CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        return {};
+    }
+    std::string bytes(::GetFileSize(file, nullptr), '\0');
+    DWORD read = 0;
+    ::ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr);
+    ::CloseHandle(file);
+    bytes.resize(read);
+    return bytes;
+}
+
+// Loads a document from its bytes in the system's code page, as a reader that keeps the file's
+// bytes must.
+void Load(IXMLDOMDocument* document, const std::string& bytes) {
+    const int length = static_cast<int>(bytes.size());
+    const int wide = ::MultiByteToWideChar(CP_ACP, 0, bytes.data(), length, nullptr, 0);
+    BSTR text = ::SysAllocStringLen(nullptr, static_cast<UINT>(wide));
+    ::MultiByteToWideChar(CP_ACP, 0, bytes.data(), length, text, wide);
+    VARIANT_BOOL loaded = VARIANT_FALSE;
+    document->loadXML(text, &loaded);
+    ::SysFreeString(text);
+}
+
+void LoadOptionsFiles() {
+    ::CoInitialize(nullptr);
+    IXMLDOMDocument* document = nullptr;
+    if (FAILED(::CoCreateInstance(CLSID_DOMDocument, nullptr, CLSCTX_INPROC_SERVER,
+                                  IID_IXMLDOMDocument, reinterpret_cast<void**>(&document)))) {
+        return;
+    }
+    document->put_async(VARIANT_FALSE);
+    g_game.gameOptions = ReadBytes(g_game.folder + "options.xml");
+    Load(document, g_game.gameOptions);
+    g_game.modOptions = ReadBytes(g_game.folder + "Mods\\Velkan\\vk_options.xml");
+    Load(document, g_game.modOptions);
+    document->Release();
+}
+
+INT_PTR CALLBACK FloorDialogProc(HWND window, UINT message, WPARAM wParam, LPARAM) {
+    if (message == WM_INITDIALOG) {
+        ::SetWindowTextA(window, g_caption);
+        return TRUE;
+    }
+    if (message != WM_COMMAND) {
+        return FALSE;
+    }
+    const WORD command = LOWORD(wParam);
+    if (command == IDC_START || command == IDOK) {
+        if (g_press != nullptr) {
+            g_press(g_game);
+        }
+        ::EndDialog(window, IDOK);
+    } else if (command == IDCANCEL) {
+        ::EndDialog(window, IDCANCEL);
+    }
+    return TRUE;
+}
+
+} // namespace
+
+int RunFloorDialog(HINSTANCE instance, const char* caption, CFloorPress press) {
+    g_caption = caption;
+    g_press = press;
+    g_game.folder = RegisteredGameFolder();
+    LoadOptionsFiles();
+    ::DialogBoxParamA(instance, MAKEINTRESOURCEA(IDD_LAUNCHER_DIALOG), nullptr, FloorDialogProc, 0);
+    return 0;
+}

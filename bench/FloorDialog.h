@@ -1,0 +1,25 @@
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+// What the floor programs share: the start-up work that any launcher of the game must do, done
+// the plainest way, before the launcher's own dialog (its template, pictures and icon) shows
+// under a caption of the floor's. Their times are the floors that the launcher's are measured
+// against.
+
+// The game folder as the registry names it, with a backslash at its end, and the bytes of its
+// two options files as start-up read them.
+struct CFloorGame {
+    std::string folder;
+    std::string gameOptions;
+    std::string modOptions;
+};
+
+// Called when Start is pressed (Enter presses it), before the dialog ends.
+using CFloorPress = void (*)(const CFloorGame& game);
+
+// Finds the game folder, creates the XML document object and loads both options files from
+// their bytes, then shows the dialog under that caption until it is closed.
+int RunFloorDialog(HINSTANCE instance, const char* caption, CFloorPress press);
