@@ -4,7 +4,6 @@
 #include "framework/win32/Ownership.h"
 
 #include <algorithm>
-#include <shlobj.h>
 
 namespace {
 
@@ -153,14 +152,6 @@ CFileStep AfxMakeFolder(const CString& path) {
     }
     const DWORD error = ::GetLastError();
     return error == ERROR_ALREADY_EXISTS ? CFileStep::Done : Failure(error);
-}
-
-CString AfxGetAppDataFolder() {
-    char folder[MAX_PATH] = {};
-    return SUCCEEDED(::SHGetFolderPathA(nullptr, CSIDL_LOCAL_APPDATA, nullptr, SHGFP_TYPE_CURRENT,
-                                        folder))
-               ? CString(folder)
-               : CString();
 }
 
 bool AfxIsReplaceable(const CString& path) {

@@ -18,6 +18,7 @@ using CRegKeyHandle = CUniqueHandle<HKEY, &::RegCloseKey>;
 using CKernelHandle = CUniqueHandle<HANDLE, &::CloseHandle, &IsKernelHandle>;
 using CFindHandle = CUniqueHandle<HANDLE, &::FindClose, &IsKernelHandle>;
 using CLocalMemory = CUniqueHandle<HLOCAL, &::LocalFree>;
+using CModuleHandle = CUniqueHandle<HMODULE, &::FreeLibrary>;
 using CBstr = CUniqueHandle<BSTR, &::SysFreeString>;
 
 // One counted reference to a COM object, released when the owner goes or takes another one.
