@@ -4,6 +4,7 @@
 #include "framework/win32/Ownership.h"
 
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -34,6 +35,29 @@ std::string FinalPath(HANDLE file) {
     return path;
 }
 
+using FileInformationFunction = BOOL(WINAPI*)(HANDLE, FILE_INFO_BY_HANDLE_CLASS, LPVOID, DWORD);
+
+// GetFileInformationByHandleEx, where the system has it (Windows Vista on).
+FileInformationFunction FileInformationByHandle() {
+    static const auto function = reinterpret_cast<FileInformationFunction>(reinterpret_cast<void*>(
+        ::GetProcAddress(::GetModuleHandleA("kernel32.dll"), "GetFileInformationByHandleEx")));
+    return function;
+}
+
+// The number of names of an open file; 0 when it cannot be had. Its standard information asks
+// the file alone, where the information of Windows XP's call also asks the volume for its
+// serial number (under Wine a round trip to another process).
+DWORD NumberOfNames(HANDLE file) {
+    if (const FileInformationFunction function = FileInformationByHandle()) {
+        FILE_STANDARD_INFO information{};
+        return function(file, FileStandardInfo, &information, sizeof information)
+                   ? information.NumberOfLinks
+                   : 0;
+    }
+    BY_HANDLE_FILE_INFORMATION information{};
+    return ::GetFileInformationByHandle(file, &information) ? information.nNumberOfLinks : 0;
+}
+
 CKernelHandle OpenToAsk(const char* path) {
     // No access asked for: only the file's information is read, whoever holds it.
     return CKernelHandle(
@@ -46,9 +70,17 @@ CKernelHandle OpenToAsk(const char* path) {
 // as a plain file with one name, without the reparse point attribute. A link of a folder on the
 // way changes both final paths alike.
 bool NamesAnotherFile(const CString& path, HANDLE file) {
+    const std::string finalFile = FinalPath(file);
     const std::string& text = path.Bytes();
     const std::size_t separator = text.find_last_of("\\/");
-    if (separator == std::string::npos) {
+    if (finalFile.empty() || separator == std::string::npos) {
+        return false;
+    }
+    // Where no link lies on the way, the final path is the path itself after the system's
+    // "\\?\", and the folder need not be asked.
+    const std::string_view prefix = "\\\\?\\";
+    if (finalFile.compare(0, prefix.size(), prefix) == 0 &&
+        ::lstrcmpiA(finalFile.c_str() + prefix.size(), text.c_str()) == 0) {
         return false;
     }
     std::string folder = text.substr(0, separator);
@@ -59,9 +91,8 @@ bool NamesAnotherFile(const CString& path, HANDLE file) {
         folder += '\\';
     }
     const CKernelHandle folderHandle = OpenToAsk(folder.c_str());
-    const std::string finalFile = FinalPath(file);
     const std::string finalFolder = folderHandle ? FinalPath(folderHandle.get()) : std::string();
-    if (finalFile.empty() || finalFolder.empty()) {
+    if (finalFolder.empty()) {
         return false;
     }
     std::string expected = finalFolder;
@@ -100,9 +131,9 @@ bool AfxIsLinked(const CString& path) {
         }
     }
     const CKernelHandle file = OpenToAsk(path);
-    BY_HANDLE_FILE_INFORMATION information{};
-    if (!file || !::GetFileInformationByHandle(file.get(), &information)) {
+    const DWORD names = file ? NumberOfNames(file.get()) : 0;
+    if (names == 0) {
         return false;
     }
-    return information.nNumberOfLinks > 1 || NamesAnotherFile(path, file.get());
+    return names > 1 || NamesAnotherFile(path, file.get());
 }
