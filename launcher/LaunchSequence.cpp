@@ -2,6 +2,7 @@
 
 #include "framework/FileSystem.h"
 #include "framework/Process.h"
+#include "framework/saving/Saving.h"
 
 namespace {
 
@@ -71,6 +72,7 @@ void CLauncherDlg::OnOK() {
         return;
     }
 
+    const CFilesSavedTogether launch(WrittenFilePaths());
     for (const CWrittenFile& written : kWrittenFiles) {
         (this->*written.write)();
     }

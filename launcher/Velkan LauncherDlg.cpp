@@ -121,6 +121,7 @@ void CLauncherDlg::MendWrittenFiles() {
     // A launch cut short in the middle of replacing a file may have left it moved aside, or
     // side files beside it: every file a launch writes is whole again before start-up reads
     // one, so that the player's settings are read and carried on.
+    const CFilesSavedTogether mending(WrittenFilePaths());
     for (const CWrittenFile& written : kWrittenFiles) {
         const CString path = (this->*written.path)();
         const CString text = AfxMendReplacedFile(path);
@@ -128,6 +129,14 @@ void CLauncherDlg::MendWrittenFiles() {
             this->*written.readFrom = text;
         }
     }
+}
+
+std::vector<CString> CLauncherDlg::WrittenFilePaths() const {
+    std::vector<CString> paths;
+    for (const CWrittenFile& written : kWrittenFiles) {
+        paths.push_back((this->*written.path)());
+    }
+    return paths;
 }
 
 void CLauncherDlg::OnSysCommand(UINT nID, LPARAM lParam) {

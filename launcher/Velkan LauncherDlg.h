@@ -4,6 +4,8 @@
 #include "framework/XmlDocument.h"
 #include "settings/SettingsTable.h"
 
+#include <vector>
+
 // The launcher window and everything the launcher knows for its one run: the game's
 // folders, the settings table read from both options files, the check boxes, the
 // address to join and the mode of the launch.
@@ -44,6 +46,8 @@ public:
     };
     // The four, in the order a launch writes them; start-up mends each of them first.
     static const CWrittenFile kWrittenFiles[4];
+    // Where the four are, in that order.
+    std::vector<CString> WrittenFilePaths() const;
 
     BOOL m_bQuickJoin = FALSE;
     BOOL m_bQuickServer = FALSE;

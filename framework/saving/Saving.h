@@ -2,7 +2,9 @@
 
 #include "framework/CString.h"
 
+#include <memory>
 #include <string>
+#include <vector>
 
 // Saving a file so that the player's text is never lost, whatever step fails and wherever the
 // program or the power stops: built on the steps of framework/FileSystem.h, and used by the
@@ -66,3 +68,22 @@ BOOL AfxReplaceFile(const CString& path, const std::string& bytes);
 // text cannot come back (another program holds it, the folder refuses it), the file beside it
 // that holds it, from which the settings are then read and carried on.
 CString AfxMendReplacedFile(const CString& target);
+
+// The files that one mending or one launch saves, one after another. While this object lives,
+// the first saving of each of them (AfxMendReplacedFile, AfxReplaceFile) takes its side files
+// from one listing, made here, of each folder that holds any of them and of the player's own
+// folder, instead of listing both places for each file; any later saving of the same file lists
+// them anew.
+class CFilesSavedTogether {
+public:
+    explicit CFilesSavedTogether(const std::vector<CString>& targets);
+    ~CFilesSavedTogether();
+    CFilesSavedTogether(const CFilesSavedTogether&) = delete;
+    CFilesSavedTogether& operator=(const CFilesSavedTogether&) = delete;
+
+    // What the listing found, for the saving module alone.
+    struct Listed;
+
+private:
+    std::unique_ptr<Listed> m_listed;
+};

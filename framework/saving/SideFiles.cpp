@@ -2,6 +2,7 @@
 
 #include "framework/FileSystem.h"
 #include "framework/Process.h"
+#include "framework/saving/Saving.h"
 
 #include <algorithm>
 #include <charconv>
@@ -9,6 +10,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -87,31 +89,70 @@ CString NameAfter(const std::string& stem, CSideFile kind) {
     return CString(stem + "." + KindName(kind) + "~" + std::to_string(AfxGetCurrentProcessId()));
 }
 
-// The side files of a stem in its folder, in the order the folder lists them.
-void FindUnder(const std::string& stem, std::vector<CSideFileFound>& found) {
-    const std::string folder = FolderOf(stem);
-    const std::string_view stemName = std::string_view(stem).substr(folder.size());
-    CFileFind finder;
-    // The system also finds names whose short form begins so: each name is checked in full.
-    for (BOOL more = finder.FindFile(CString(stem + "*")); more;) {
-        more = finder.FindNextFile();
-        const std::string name = finder.GetFileName().Bytes();
-        if (finder.IsDirectory() || name.size() <= stemName.size() ||
-            !SameName(std::string_view(name).substr(0, stemName.size()), stemName)) {
+// The kind and the writer of a side file named after the stem, where the name is one.
+std::optional<CSideFileFound> Match(const std::string& folder, const std::string& name,
+                                    std::string_view stemName) {
+    if (name.size() <= stemName.size() ||
+        !SameName(std::string_view(name).substr(0, stemName.size()), stemName)) {
+        return std::nullopt;
+    }
+    const std::string_view rest = std::string_view(name).substr(stemName.size());
+    for (const CSideFile kind : {CSideFile::Old, CSideFile::Copy, CSideFile::Tmp}) {
+        const std::string middle = std::string(".") + KindName(kind) + "~";
+        if (rest.size() <= middle.size() || !SameName(rest.substr(0, middle.size()), middle)) {
             continue;
         }
-        const std::string_view rest = std::string_view(name).substr(stemName.size());
-        for (const CSideFile kind : {CSideFile::Old, CSideFile::Copy, CSideFile::Tmp}) {
-            const std::string middle = std::string(".") + KindName(kind) + "~";
-            if (rest.size() <= middle.size() || !SameName(rest.substr(0, middle.size()), middle)) {
-                continue;
-            }
-            if (const auto writer = WriterId(rest.substr(middle.size()))) {
-                found.push_back({CString(folder + name), kind, *writer});
+        if (const auto writer = WriterId(rest.substr(middle.size()))) {
+            return CSideFileFound{CString(folder + name), kind, *writer};
+        }
+    }
+    return std::nullopt;
+}
+
+// Where the side files of one stem go when its folder is listed.
+struct CStemFound {
+    std::string stemName;
+    std::vector<CSideFileFound>* found;
+};
+
+// The side files of the stems of one folder, with one listing of it (the names that begin
+// with `begin`), in the order the folder lists them.
+void FindInFolder(const std::string& folder, const std::string& begin,
+                  const std::vector<CStemFound>& stems) {
+    CFileFind finder;
+    // The system also finds names whose short form begins so: each name is checked in full.
+    for (BOOL more = finder.FindFile(CString(folder + begin + "*")); more;) {
+        more = finder.FindNextFile();
+        if (finder.IsDirectory()) {
+            continue;
+        }
+        const std::string name = finder.GetFileName().Bytes();
+        for (const CStemFound& stem : stems) {
+            if (const auto side = Match(folder, name, stem.stemName)) {
+                stem.found->push_back(*side);
             }
         }
     }
 }
+
+// The side files of one stem in its folder, in the order the folder lists them.
+void FindUnder(const std::string& stem, std::vector<CSideFileFound>& found) {
+    const std::string folder = FolderOf(stem);
+    const std::string stemName = stem.substr(folder.size());
+    FindInFolder(folder, stemName, {{stemName, &found}});
+}
+
+// Old ones first, then copies, then new texts; in each kind beside the target before the
+// player's own folder.
+void SortByKind(std::vector<CSideFileFound>& found) {
+    std::stable_sort(found.begin(), found.end(),
+                     [](const CSideFileFound& left, const CSideFileFound& right) {
+                         return left.kind < right.kind;
+                     });
+}
+
+// What the files saved together now listed, if any files are.
+CFilesSavedTogether::Listed* g_listed = nullptr;
 
 } // namespace
 
@@ -130,17 +171,80 @@ bool MakePlayersOwnFolder() {
            AfxMakeFolder(CString(folder.substr(0, folder.size() - 1))) == CFileStep::Done;
 }
 
+struct CFilesSavedTogether::Listed {
+    std::vector<std::pair<CString, std::vector<CSideFileFound>>> targets;
+    Listed* outer = nullptr;
+
+    // What the listing found of the target's side files, once; nothing for a target not
+    // listed here, or taken already.
+    std::optional<std::vector<CSideFileFound>> Take(const CString& target) {
+        const auto listed = std::find_if(targets.begin(), targets.end(), [&](const auto& entry) {
+            return SameName(entry.first.Bytes(), target.Bytes());
+        });
+        if (listed == targets.end()) {
+            return std::nullopt;
+        }
+        std::vector<CSideFileFound> found = std::move(listed->second);
+        targets.erase(listed);
+        return found;
+    }
+};
+
 std::vector<CSideFileFound> FindSideFiles(const CString& target) {
+    if (g_listed != nullptr) {
+        if (auto listed = g_listed->Take(target)) {
+            return std::move(*listed);
+        }
+    }
     std::vector<CSideFileFound> found;
     FindUnder(target.Bytes(), found);
     if (const auto stem = PlayersOwnStem(target)) {
         FindUnder(*stem, found);
     }
-    std::stable_sort(found.begin(), found.end(),
-                     [](const CSideFileFound& left, const CSideFileFound& right) {
-                         return left.kind < right.kind;
-                     });
+    SortByKind(found);
     return found;
+}
+
+CFilesSavedTogether::CFilesSavedTogether(const std::vector<CString>& targets)
+    : m_listed(std::make_unique<Listed>()) {
+    // Marked before anything is looked at, as the mending is.
+    AfxMarkSideFilesInUse();
+    auto& listed = m_listed->targets;
+    listed.reserve(targets.size());
+    for (const CString& target : targets) {
+        listed.push_back({target, {}});
+    }
+    // Every folder once: the targets' own, each with the stems of all its targets, and the
+    // player's own folder with theirs.
+    std::vector<std::pair<std::string, std::vector<CStemFound>>> folders;
+    const auto addStem = [&folders](const std::string& stem, std::vector<CSideFileFound>& found) {
+        const std::string folder = FolderOf(stem);
+        auto same = std::find_if(folders.begin(), folders.end(),
+                                 [&](const auto& other) { return SameName(other.first, folder); });
+        if (same == folders.end()) {
+            same = folders.insert(folders.end(), {folder, {}});
+        }
+        same->second.push_back({stem.substr(folder.size()), &found});
+    };
+    for (auto& [target, found] : listed) {
+        addStem(target.Bytes(), found);
+    }
+    for (auto& [target, found] : listed) {
+        if (const auto stem = PlayersOwnStem(target)) {
+            addStem(*stem, found);
+        }
+    }
+    for (const auto& [folder, stems] : folders) {
+        FindInFolder(folder, "", stems);
+    }
+    for (auto& entry : listed) {
+        SortByKind(entry.second);
+    }
+    m_listed->outer = std::exchange(g_listed, m_listed.get());
+}
+
+CFilesSavedTogether::~CFilesSavedTogether() {
+    g_listed = m_listed->outer;
 }
 
 bool WriterRuns(DWORD writer) {
