@@ -97,8 +97,11 @@ CFileStep AfxSystemReplace(const CString& file, const CString& target, const CSt
         return AfxMoveToFreePath(file, target);
     }
     if (::ReplaceFileA(target, file, backup, ReplaceFlags(), nullptr, nullptr)) {
-        // Not every system's replacing carries the attributes over (Wine's moves the file).
-        ::SetFileAttributesA(target, attributes);
+        // Not every system's replacing carries the attributes over (Wine's moves the file). A
+        // new file has the archive attribute alone, as most targets have: those need nothing.
+        if (attributes != FILE_ATTRIBUTE_ARCHIVE) {
+            ::SetFileAttributesA(target, attributes);
+        }
         return CFileStep::Done;
     }
     const DWORD error = ::GetLastError();
