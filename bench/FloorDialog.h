@@ -5,9 +5,9 @@
 #include <string>
 
 // What the floor programs share: the start-up work that any launcher of the game must do, done
-// the plainest way, before the launcher's own dialog (its template, pictures and icon) shows
-// under a caption of the floor's. Their times are the floors that the launcher's are measured
-// against.
+// the plainest way, before the launcher's own dialog (its template and background picture)
+// shows under a caption of the floor's. Their times are the floors that the launcher's are
+// measured against.
 
 // The game folder as the registry names it, with a backslash at its end, and the bytes of its
 // two options files as start-up read them.

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""The steps of one start-up and one launch, read from a trace that scripts/trace took.
+"""The steps of one start-up and one launch, read from a trace that scripts/bench took.
 
     trace.py steps TRACE IMAGE_BASE IMAGE_SIZE
         the program's steps as tab-separated lines: phase, step, calls, server requests, ms
@@ -19,19 +19,22 @@ import re
 import sys
 from collections import OrderedDict
 
-RELAY = re.compile(r"^(\d+\.\d+):([0-9a-f]{4}):(Call|Ret)\s+([\w.]+)\((.*?)\)(?: retval=([0-9a-f]+))?"
-                   r" ret=([0-9a-f]+)$")
+RELAY = re.compile(r"^(\d+\.\d+):([0-9a-f]{4}):(Call|Ret)\s+([\w.]+)\((.*?)\)"
+                   r"(?: retval=([0-9a-f]+))? ret=([0-9a-f]+)$")
 REQUEST = re.compile(r"^([0-9a-f]{4}): (\w+)\((?!\) = )")
 QUOTED = re.compile(r'"((?:[^"\\]|\\.)*)"')
 
 
 def file_name(argument):
-    """The last part of the path that a call's argument quotes."""
+    """The last part of the path that a call's argument quotes; for a search of a whole folder
+    ("...\\Mods\\Velkan\\*"), the folder's name with its separator."""
     found = QUOTED.search(argument)
     if not found:
         return ""
     path = found.group(1).replace("\\\\", "\\")
-    return path.rstrip("*").rsplit("\\", 1)[-1] + ("*" if path.endswith("*") else "")
+    if path.endswith("\\*"):
+        return path[:-2].rsplit("\\", 1)[-1] + "\\"
+    return path.rsplit("\\", 1)[-1]
 
 
 def arguments(text):
@@ -49,32 +52,50 @@ class Steps:
         self.time = None
         self.pending = ""
 
+    # Calls on an open handle belong to the step that opened it; the others are named by what
+    # they do and the file they concern.
+    ON_HANDLE = ("ReadFile", "WriteFile", "SetEndOfFile", "SetFilePointerEx", "GetFileSize",
+                 "GetFileSizeEx", "CloseHandle", "GetFileInformationByHandle",
+                 "GetFileInformationByHandleEx", "GetFinalPathNameByHandleA", "FindNextFileA",
+                 "FindClose")
+    BY_PATH = {"DeleteFileA": "delete", "GetFileAttributesA": "attributes",
+               "SetFileAttributesA": "attributes", "CreateDirectoryA": "make folder",
+               "GetShortPathNameA": "short name", "MoveFileExA": "move",
+               "ReplaceFileA": "the system's replacing", "CreateHardLinkA": "second name"}
+    BY_NAME = {"CreateMutexA": "mark", "OpenMutexA": "is its writer running",
+               "RegOpenKeyExA": "registry", "RegQueryValueExA": "registry",
+               "RegCloseKey": "registry", "ExpandEnvironmentStringsA": "registry",
+               "SHGetFolderPathA": "the shell's folder", "CoInitialize": "COM",
+               "CoCreateInstance": "XML document object", "OleRun": "XML document object",
+               "SysAllocStringLen": "text to the document", "LoadIconA": "window",
+               "DialogBoxParamA": "window", "ShowWindow": "window",
+               "GetEnvironmentVariableA": "command interpreter",
+               "GetSystemDirectoryA": "command interpreter"}
+
     def label(self, function, args):
-        """What a call does, named by its function and the file it concerns."""
+        """The step that a call is part of."""
         name = function.split(".", 1)[1]
         parts = arguments(args)
         target = file_name(args)
         if name == "CreateFileA":
             access = int(parts[1], 16)
             kind = ("read" if access == 0x80000000 else
-                    "open to ask" if access == 0 else
-                    "write, new file" if int(parts[4], 16) in (1, 2) else "open to write")
+                    "link check" if access == 0 else
+                    "write" if int(parts[4], 16) in (1, 2) else "open to write")
             return f"{kind}: {target}"
-        if name in ("ReadFile", "WriteFile", "FlushFileBuffers", "SetEndOfFile",
-                    "SetFilePointerEx", "GetFileSize", "GetFileSizeEx", "CloseHandle",
-                    "GetFileInformationByHandle", "GetFinalPathNameByHandleA",
-                    "FindNextFileA", "FindClose"):
-            return f"{name}: {self.handles[parts[0]]}" if parts[0] in self.handles else name
+        if name == "FlushFileBuffers":
+            return "flush: " + self.handles.get(parts[0], "?").split(": ", 1)[-1]
+        if name in self.ON_HANDLE:
+            return self.handles.get(parts[0], self.open[1] if self.open else name)
         if name == "FindFirstFileA":
-            return ("list side files: " if target.endswith("*") else "find: ") + target.rstrip("*")
-        if name in ("DeleteFileA", "GetFileAttributesA", "CreateDirectoryA", "GetShortPathNameA",
-                    "MoveFileExA", "ReplaceFileA"):
-            return f"{name}: {target}"
+            return ("list side files: " if target.endswith("\\") else "find: ") + target
+        if name in self.BY_PATH:
+            return f"{self.BY_PATH[name]}: {target}"
         if name == "CreateProcessA":
             # The command line without its folders: the program and what it is given.
             line = (QUOTED.findall(args) or [""])[0].replace('\\"', '"').replace("\\\\", "\\")
             return "start: " + re.sub(r'[A-Za-z]:\\[^"]*\\', "", line)
-        return name
+        return self.BY_NAME.get(name, name)
 
     def close(self, time):
         if self.open is not None:
@@ -128,7 +149,7 @@ class Steps:
                 self.add(self.phase, label, calls=1)
                 self.pending = label
             elif retval is not None and function.endswith(("CreateFileA", "FindFirstFileA")):
-                self.handles[retval] = self.pending.split(": ", 1)[-1]
+                self.handles[retval] = self.pending
         self.close(self.time)
 
 
