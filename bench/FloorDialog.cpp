@@ -49,6 +49,22 @@ void Load(IXMLDOMDocument* document, const std::string& bytes) {
     ::SysFreeString(text);
 }
 
+// Whether the element of the loaded document at that path holds "TRUE".
+bool IsTrue(IXMLDOMDocument* document, const wchar_t* path) {
+    BSTR query = ::SysAllocString(path);
+    IXMLDOMNode* node = nullptr;
+    BSTR text = nullptr;
+    const bool isTrue = SUCCEEDED(document->selectSingleNode(query, &node)) && node != nullptr &&
+                        SUCCEEDED(node->get_text(&text)) && text != nullptr &&
+                        ::lstrcmpW(text, L"TRUE") == 0;
+    ::SysFreeString(text);
+    if (node != nullptr) {
+        node->Release();
+    }
+    ::SysFreeString(query);
+    return isTrue;
+}
+
 void LoadOptionsFiles() {
     ::CoInitialize(nullptr);
     IXMLDOMDocument* document = nullptr;
@@ -61,12 +77,35 @@ void LoadOptionsFiles() {
     Load(document, g_game.gameOptions);
     g_game.modOptions = ReadBytes(g_game.folder + "Mods\\Velkan\\vk_options.xml");
     Load(document, g_game.modOptions);
+    g_game.firstRun = IsTrue(document, L"/VKOptionsFile/FirstRun");
+    g_game.choices[0] = IsTrue(document, L"/VKOptionsFile/DoIntro");
+    g_game.choices[1] = IsTrue(document, L"/VKOptionsFile/WindowMode");
+    g_game.choices[2] = IsTrue(document, L"/VKOptionsFile/ShowFPSRate");
     document->Release();
+}
+
+void ShowAsTheLauncher(HWND window) {
+    ::SetWindowTextA(window, g_caption);
+    const HICON icon = ::LoadIconA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDR_MAINFRAME));
+    ::SendMessageA(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
+    ::SendMessageA(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
+    char about[64] = {};
+    ::LoadStringA(::GetModuleHandleA(nullptr), IDS_ABOUTBOX, about, sizeof about);
+    const HMENU menu = ::GetSystemMenu(window, FALSE);
+    ::AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
+    ::AppendMenuA(menu, MF_STRING, IDM_ABOUTBOX, about);
+    const int choices[3] = {IDC_DISPLAY_INTRO, IDC_WINDOW_MODE, IDC_SHOW_FRAME_RATE};
+    for (int choice = 0; choice < 3; ++choice) {
+        ::CheckDlgButton(window, choices[choice], g_game.choices[choice] ? BST_CHECKED : 0);
+        ::ShowWindow(::GetDlgItem(window, choices[choice]),
+                     g_game.firstRun ? SW_HIDE : SW_SHOWNORMAL);
+    }
+    ::SetDlgItemTextA(window, IDC_JOIN_ADDRESS, "Enter IP Address to Join");
 }
 
 INT_PTR CALLBACK FloorDialogProc(HWND window, UINT message, WPARAM wParam, LPARAM) {
     if (message == WM_INITDIALOG) {
-        ::SetWindowTextA(window, g_caption);
+        ShowAsTheLauncher(window);
         return TRUE;
     }
     if (message != WM_COMMAND) {
