@@ -1,14 +1,12 @@
 #!/usr/bin/env python3
 """Figures of the benchmarks' runs, in milliseconds, for the tables that scripts/bench prints.
 
-    stats.py row CELL... -- VALUE...
-        a Markdown row: the cells, then the median (of an even count, the mean of the middle
-        two), the interquartile range "q1–q3", the range "min–max" and every value in the
-        order measured
     stats.py compare CELL NAME... -- VALUES -- VALUES...
         programs measured the same way, their runs interleaved: a row of each, its cells CELL
-        and its name, then a row of the ratio of the first program's median to the second's,
-        with two decimals
+        and its name, then the median (of an even count, the mean of the middle two), the
+        interquartile range "q1–q3", the range "min–max" and every value in the order
+        measured; then a row of the ratio of the first program's median to the second's, with
+        two decimals
 """
 import statistics
 import sys
@@ -55,10 +53,7 @@ def groups_of(args):
 
 
 def main(args):
-    if len(args) >= 3 and args[0] == "row" and "--" in args:
-        split = args.index("--")
-        print(row(args[1:split], values_of(args[split + 1:])))
-    elif len(args) >= 4 and args[0] == "compare" and "--" in args:
+    if len(args) >= 4 and args[0] == "compare" and "--" in args:
         split = args.index("--")
         cell, names = args[1], args[2:split]
         groups = groups_of(args[split:])

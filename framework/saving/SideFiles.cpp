@@ -115,13 +115,11 @@ struct CStemFound {
     std::vector<CSideFileFound>* found;
 };
 
-// The side files of the stems of one folder, with one listing of it (the names that begin
-// with `begin`), in the order the folder lists them.
-void FindInFolder(const std::string& folder, const std::string& begin,
-                  const std::vector<CStemFound>& stems) {
+// The side files of the stems of one folder, with one listing of it, in the order the folder
+// lists them.
+void FindInFolder(const std::string& folder, const std::vector<CStemFound>& stems) {
     CFileFind finder;
-    // The system also finds names whose short form begins so: each name is checked in full.
-    for (BOOL more = finder.FindFile(CString(folder + begin + "*")); more;) {
+    for (BOOL more = finder.FindFile(CString(folder + "*")); more;) {
         more = finder.FindNextFile();
         if (finder.IsDirectory()) {
             continue;
@@ -135,13 +133,6 @@ void FindInFolder(const std::string& folder, const std::string& begin,
     }
 }
 
-// The side files of one stem in its folder, in the order the folder lists them.
-void FindUnder(const std::string& stem, std::vector<CSideFileFound>& found) {
-    const std::string folder = FolderOf(stem);
-    const std::string stemName = stem.substr(folder.size());
-    FindInFolder(folder, stemName, {{stemName, &found}});
-}
-
 // Old ones first, then copies, then new texts; in each kind beside the target before the
 // player's own folder.
 void SortByKind(std::vector<CSideFileFound>& found) {
@@ -149,6 +140,42 @@ void SortByKind(std::vector<CSideFileFound>& found) {
                      [](const CSideFileFound& left, const CSideFileFound& right) {
                          return left.kind < right.kind;
                      });
+}
+
+// The side files of each target, with one listing of each folder that holds any of them and one
+// of the player's own folder: each target's own stem in its folder, and its stem there.
+using CSideFilesOf = std::vector<std::pair<CString, std::vector<CSideFileFound>>>;
+CSideFilesOf ListSideFiles(const std::vector<CString>& targets) {
+    CSideFilesOf listed;
+    listed.reserve(targets.size());
+    for (const CString& target : targets) {
+        listed.push_back({target, {}});
+    }
+    std::vector<std::pair<std::string, std::vector<CStemFound>>> folders;
+    const auto addStem = [&folders](const std::string& stem, std::vector<CSideFileFound>& found) {
+        const std::string folder = FolderOf(stem);
+        auto same = std::find_if(folders.begin(), folders.end(),
+                                 [&](const auto& other) { return SameName(other.first, folder); });
+        if (same == folders.end()) {
+            same = folders.insert(folders.end(), {folder, {}});
+        }
+        same->second.push_back({stem.substr(folder.size()), &found});
+    };
+    for (auto& [target, found] : listed) {
+        addStem(target.Bytes(), found);
+    }
+    for (auto& [target, found] : listed) {
+        if (const auto stem = PlayersOwnStem(target)) {
+            addStem(*stem, found);
+        }
+    }
+    for (const auto& [folder, stems] : folders) {
+        FindInFolder(folder, stems);
+    }
+    for (auto& entry : listed) {
+        SortByKind(entry.second);
+    }
+    return listed;
 }
 
 // What the files saved together now listed, if any files are.
@@ -172,7 +199,7 @@ bool MakePlayersOwnFolder() {
 }
 
 struct CFilesSavedTogether::Listed {
-    std::vector<std::pair<CString, std::vector<CSideFileFound>>> targets;
+    CSideFilesOf targets;
     Listed* outer = nullptr;
 
     // What the listing found of the target's side files, once; nothing for a target not
@@ -196,50 +223,14 @@ std::vector<CSideFileFound> FindSideFiles(const CString& target) {
             return std::move(*listed);
         }
     }
-    std::vector<CSideFileFound> found;
-    FindUnder(target.Bytes(), found);
-    if (const auto stem = PlayersOwnStem(target)) {
-        FindUnder(*stem, found);
-    }
-    SortByKind(found);
-    return found;
+    return std::move(ListSideFiles({target}).front().second);
 }
 
 CFilesSavedTogether::CFilesSavedTogether(const std::vector<CString>& targets)
     : m_listed(std::make_unique<Listed>()) {
     // Marked before anything is looked at, as the mending is.
     AfxMarkSideFilesInUse();
-    auto& listed = m_listed->targets;
-    listed.reserve(targets.size());
-    for (const CString& target : targets) {
-        listed.push_back({target, {}});
-    }
-    // Every folder once: the targets' own, each with the stems of all its targets, and the
-    // player's own folder with theirs.
-    std::vector<std::pair<std::string, std::vector<CStemFound>>> folders;
-    const auto addStem = [&folders](const std::string& stem, std::vector<CSideFileFound>& found) {
-        const std::string folder = FolderOf(stem);
-        auto same = std::find_if(folders.begin(), folders.end(),
-                                 [&](const auto& other) { return SameName(other.first, folder); });
-        if (same == folders.end()) {
-            same = folders.insert(folders.end(), {folder, {}});
-        }
-        same->second.push_back({stem.substr(folder.size()), &found});
-    };
-    for (auto& [target, found] : listed) {
-        addStem(target.Bytes(), found);
-    }
-    for (auto& [target, found] : listed) {
-        if (const auto stem = PlayersOwnStem(target)) {
-            addStem(*stem, found);
-        }
-    }
-    for (const auto& [folder, stems] : folders) {
-        FindInFolder(folder, "", stems);
-    }
-    for (auto& entry : listed) {
-        SortByKind(entry.second);
-    }
+    m_listed->targets = ListSideFiles(targets);
     m_listed->outer = std::exchange(g_listed, m_listed.get());
 }
 

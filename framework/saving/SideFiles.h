@@ -36,6 +36,8 @@ struct CSideFileFound {
 // The side files of the target in both places, of any process: the targets moved aside first,
 // then copies of old texts, then new texts. Only names of exactly their shape count:
 // "options.xml.old", "options.xml.old~36.xml" or "options.xml.old~036" are the player's.
+// Where the target is one of files saved together (CFilesSavedTogether), its first look takes
+// what their listing found.
 std::vector<CSideFileFound> FindSideFiles(const CString& target);
 
 // Whether the launcher that made a side file runs now. A process id alone proves nothing: Wine
