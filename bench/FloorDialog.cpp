@@ -84,7 +84,21 @@ void LoadOptionsFiles() {
     document->Release();
 }
 
+// In the middle of the work area of the window's monitor, where the launcher puts its own.
+void CentreOnScreen(HWND window) {
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    ::GetMonitorInfoA(::MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor);
+    const RECT& area = monitor.rcWork;
+    RECT frame{};
+    ::GetWindowRect(window, &frame);
+    const int x = (area.left + area.right - (frame.right - frame.left)) / 2;
+    const int y = (area.top + area.bottom - (frame.bottom - frame.top)) / 2;
+    ::SetWindowPos(window, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void ShowAsTheLauncher(HWND window) {
+    CentreOnScreen(window);
     ::SetWindowTextA(window, g_caption);
     const HICON icon = ::LoadIconA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDR_MAINFRAME));
     ::SendMessageA(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));

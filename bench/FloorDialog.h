@@ -6,9 +6,10 @@
 
 // What the floor programs share: the start-up work that any launcher of the game must do, done
 // the plainest way, and the launcher's own dialog (its template and background picture, under
-// a caption of the floor's) shown as the launcher shows it: its icon, the About item of its
-// system menu, the choices as the mod's options set them, hidden on the first run, and the
-// address box's prompt. Their times are the floors that the launcher's are measured against.
+// a caption of the floor's) shown as the launcher shows it: centred on the screen, with its
+// icon, the About item of its system menu, the choices as the mod's options set them, hidden on
+// the first run, and the address box's prompt. Their times are the floors that the launcher's
+// are measured against.
 
 // The game folder as the registry names it, with a backslash at its end, the bytes of its two
 // options files as start-up read them, and what the mod's options say of the window: whether

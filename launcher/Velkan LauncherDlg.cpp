@@ -34,6 +34,14 @@ void CLauncherDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Text(pDX, IDC_JOIN_ADDRESS, m_strJoinAddress);
 }
 
+INT_PTR CLauncherDlg::DoModal() {
+    // COM and the document object are made ready before the window exists: under Wine, loading
+    // the XML component once the first window is up takes several times as long.
+    AfxCoInitialize();
+    m_hrCreateDocument = m_pXMLDoc.CreateInstance();
+    return CDialog::DoModal();
+}
+
 BOOL CLauncherDlg::OnInitDialog() {
     CDialog::OnInitDialog();
 
@@ -49,12 +57,10 @@ BOOL CLauncherDlg::OnInitDialog() {
     SetIcon(m_hIcon, TRUE);
     SetIcon(m_hIcon, FALSE);
 
-    AfxCoInitialize();
-    const HRESULT hr = m_pXMLDoc.CreateInstance();
-    if (hr < 0) {
+    if (m_hrCreateDocument < 0) {
         // Without the document object nothing can be read: say why and close once
         // start-up has run to its end.
-        AfxMessageBox(CComError(hr).ErrorMessage(), MB_OK);
+        AfxMessageBox(CComError(m_hrCreateDocument).ErrorMessage(), MB_OK);
         EndDialog(IDOK);
     }
 

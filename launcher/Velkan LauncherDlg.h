@@ -13,6 +13,7 @@ class CLauncherDlg : public CDialog, public CSettingsTable {
 public:
     explicit CLauncherDlg(CWnd* pParent = nullptr);
 
+    INT_PTR DoModal() override;
     BOOL OnInitDialog() override;
     void OnOK() override;
 
@@ -57,6 +58,8 @@ public:
     CString m_strModsPath;
     CString m_strGamePath;
     CXmlDocument m_pXMLDoc;
+    // What the creation of the document object gave, for start-up to report.
+    HRESULT m_hrCreateDocument = 0;
     CXmlNode m_pXMLRoot; // declared after the document, so released before it
     BOOL m_bDisplayIntro = FALSE;
     BOOL m_bShowFrameRate = FALSE;
