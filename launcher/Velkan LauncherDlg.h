@@ -61,6 +61,9 @@ public:
     // What the creation of the document object gave, for start-up to report.
     HRESULT m_hrCreateDocument = 0;
     CXmlNode m_pXMLRoot; // declared after the document, so released before it
+    // The document object that each options text is loaded into before it is written, one for
+    // both, so that the one start-up read with keeps its document.
+    CXmlDocument m_textCheck;
     BOOL m_bDisplayIntro = FALSE;
     BOOL m_bShowFrameRate = FALSE;
     BOOL m_bWindowMode = FALSE;

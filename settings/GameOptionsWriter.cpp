@@ -47,5 +47,5 @@ void CLauncherDlg::WriteGameOptions() {
     if (!m_bGameOptionsLoaded || m_bMarkupLost) {
         return;
     }
-    ReplaceOptionsFile(GameOptionsFile(), GameOptionsText(*this));
+    ReplaceOptionsFile(GameOptionsFile(), GameOptionsText(*this), m_textCheck);
 }

@@ -27,5 +27,5 @@ void CLauncherDlg::WriteModOptions() {
     if (m_bModOptionsUnread) {
         return;
     }
-    ReplaceOptionsFile(ModOptionsFile(), ModOptionsText(*this));
+    ReplaceOptionsFile(ModOptionsFile(), ModOptionsText(*this), m_textCheck);
 }

@@ -7,10 +7,8 @@
 namespace {
 
 // Whether an options file of these bytes loads, as the reader loads it at the next start.
-bool TextLoads(const std::string& text) {
-    // A document object of its own, so that the one start-up read with keeps its document.
-    CXmlDocument document;
-    if (document.CreateInstance() < 0) {
+bool TextLoads(const std::string& text, CXmlDocument& document) {
+    if (!document && document.CreateInstance() < 0) {
         return false;
     }
     try {
@@ -22,9 +20,9 @@ bool TextLoads(const std::string& text) {
 
 } // namespace
 
-void ReplaceOptionsFile(const CString& path, const std::string& text) {
+void ReplaceOptionsFile(const CString& path, const std::string& text, CXmlDocument& check) {
     // Never a file that the next start cannot read: the old one then stays as it is.
-    if (TextLoads(text)) {
+    if (TextLoads(text, check)) {
         AfxReplaceFile(path, text);
     }
 }

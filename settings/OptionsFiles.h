@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/XmlDocument.h"
 #include "settings/SettingsTable.h"
 
 #include <string>
@@ -11,5 +12,6 @@ std::string GameOptionsText(const CSettingsTable& table);
 std::string ModOptionsText(const CSettingsTable& table);
 
 // Replaces an options file with this text, whole or not at all, and only when the text loads
-// as the reader will load it at the next start.
-void ReplaceOptionsFile(const CString& path, const std::string& text);
+// as the reader will load it at the next start: loaded into the check's document object, which
+// is made at its first use.
+void ReplaceOptionsFile(const CString& path, const std::string& text, CXmlDocument& check);
