@@ -12,10 +12,6 @@ import statistics
 import sys
 
 
-def median(values):
-    return statistics.median(values)
-
-
 def quartiles(values):
     if len(values) < 2:
         return values[0], values[0]
@@ -30,7 +26,8 @@ def figure(value):
 def row(cells, values):
     first, third = quartiles(values)
     runs = " ".join(str(value) for value in values)
-    return "| " + " | ".join([*cells, figure(median(values)), f"{figure(first)}–{figure(third)}",
+    middle = figure(statistics.median(values))
+    return "| " + " | ".join([*cells, middle, f"{figure(first)}–{figure(third)}",
                                f"{min(values)}–{max(values)}", runs]) + " |"
 
 
@@ -61,7 +58,7 @@ def main(args):
             raise SystemExit(__doc__)
         for name, values in zip(names, groups):
             print(row([cell, name], values))
-        ratio = median(groups[0]) / median(groups[1])
+        ratio = statistics.median(groups[0]) / statistics.median(groups[1])
         print(f"| {cell} | ratio {names[0]} ÷ {names[1]} | {ratio:.2f} | | | |")
     else:
         raise SystemExit(__doc__)

@@ -2,6 +2,7 @@
 
 #include "framework/FileSystem.h"
 #include "framework/win32/Ownership.h"
+#include "framework/win32/SystemFunction.h"
 
 #include <cstring>
 #include <shlobj.h>
@@ -39,9 +40,7 @@ using FolderPathFunction = HRESULT(WINAPI*)(HWND, int, HANDLE, DWORD, LPSTR);
 // The shell's answer, with the shell loaded for this one question.
 CString FromShell() {
     const CModuleHandle shell(::LoadLibraryA("shell32.dll"));
-    const auto function = shell ? reinterpret_cast<FolderPathFunction>(reinterpret_cast<void*>(
-                                      ::GetProcAddress(shell.get(), "SHGetFolderPathA")))
-                                : nullptr;
+    const auto function = AfxSystemFunction<FolderPathFunction>(shell.get(), "SHGetFolderPathA");
     char folder[MAX_PATH] = {};
     if (function == nullptr ||
         FAILED(function(nullptr, CSIDL_LOCAL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, folder))) {

@@ -2,6 +2,7 @@
 
 #include "framework/FileSystem.h"
 #include "framework/win32/Ownership.h"
+#include "framework/win32/SystemFunction.h"
 
 #include <string>
 #include <string_view>
@@ -13,8 +14,8 @@ using FinalPathNameFunction = DWORD(WINAPI*)(HANDLE, LPSTR, DWORD, DWORD);
 // GetFinalPathNameByHandleA, where the system has it (Windows Vista on; Windows XP knows no
 // symbolic links of files either).
 FinalPathNameFunction FinalPathNameByHandle() {
-    static const auto function = reinterpret_cast<FinalPathNameFunction>(reinterpret_cast<void*>(
-        ::GetProcAddress(::GetModuleHandleA("kernel32.dll"), "GetFinalPathNameByHandleA")));
+    static const auto function = AfxSystemFunction<FinalPathNameFunction>(
+        ::GetModuleHandleA("kernel32.dll"), "GetFinalPathNameByHandleA");
     return function;
 }
 
@@ -39,8 +40,8 @@ using FileInformationFunction = BOOL(WINAPI*)(HANDLE, FILE_INFO_BY_HANDLE_CLASS,
 
 // GetFileInformationByHandleEx, where the system has it (Windows Vista on).
 FileInformationFunction FileInformationByHandle() {
-    static const auto function = reinterpret_cast<FileInformationFunction>(reinterpret_cast<void*>(
-        ::GetProcAddress(::GetModuleHandleA("kernel32.dll"), "GetFileInformationByHandleEx")));
+    static const auto function = AfxSystemFunction<FileInformationFunction>(
+        ::GetModuleHandleA("kernel32.dll"), "GetFileInformationByHandleEx");
     return function;
 }
 
